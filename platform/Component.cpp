@@ -1,0 +1,64 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace orchard {
+
+Component::Component() : token(std::make_shared<LifeToken>()) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner->transform;
+}
+
+Scene& Component::scene() const {
+    return owner->scene();
+}
+
+Engine& Component::engine() const {
+    return owner->engine();
+}
+
+void Component::setEnabled(bool enable) {
+    if (enable == isEnabled || destroyed) {
+        return;
+    }
+    if (!owner || !owner->awoken || !owner->activeInHierarchy()) {
+        isEnabled = enable;
+        return;
+    }
+    if (enable) {
+        owner->enableComponent(*this);
+    } else {
+        owner->disableComponent(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return isEnabled && !destroyed && owner && owner->awoken && owner->activeInHierarchy();
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    return engine().scheduler().start(std::move(routine), this);
+}
+
+RoutineId Component::startRoutine(std::string_view name, Routine routine) {
+    return engine().scheduler().start(std::move(routine), this, name);
+}
+
+void Component::stopRoutine(std::string_view name) {
+    engine().scheduler().stopNamed(this, name);
+}
+
+void Component::stopRoutine(RoutineId id) {
+    engine().scheduler().stop(id);
+}
+
+void Component::stopAllRoutines() {
+    engine().scheduler().stopAll(this);
+}
+
+} // namespace orchard

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefs.h"
+#include "platform/Physics2D.h"
+#include "platform/PointerInput.h"
+#include "platform/PrefsStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "platform/Templates.h"
+#include "platform/Tweens.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard {
+
+struct EngineConfig {
+    double frameStep = Clock::defaultStep;
+    uint64_t seed = 1;
+};
+
+// One running game: the virtual clock, the scheduler, tweens, physics, input, resources, the
+// preference store and the device services, and the scenes. Front ends only feed it input and
+// step it; everything the game does happens inside step().
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene& scene)>;
+
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() { return gameClock; }
+    double time() const { return gameClock.time(); }
+    Scheduler& scheduler() { return routines; }
+    TweenManager& tweens() { return *tweenManager; }
+    Physics2D& physics() { return *physicsWorld; }
+    PointerInput& input() { return *pointer; }
+    Log& log() { return engineLog; }
+    Random& random() { return chance; }
+    Resources& resources() { return resourceLoader; }
+    Templates& templates() { return templateRegistry; }
+    PrefsStore& prefs() { return *prefsStore; }
+    SoundOutput& sound() { return *soundOutput; }
+    AdService& ads() { return *adService; }
+    UrlOpener& urls() { return *urlOpener; }
+    PictureDownloader& pictures() { return *pictureDownloader; }
+    const DateTimeSource& dateTime() const { return *dateTimeSource; }
+
+    void setPrefs(std::unique_ptr<PrefsStore> store) { prefsStore = std::move(store); }
+    void setSound(std::unique_ptr<SoundOutput> output) { soundOutput = std::move(output); }
+    void setAds(std::unique_ptr<AdService> service) { adService = std::move(service); }
+    void setUrlOpener(std::unique_ptr<UrlOpener> opener) { urlOpener = std::move(opener); }
+    void setPictureDownloader(std::unique_ptr<PictureDownloader> downloader) {
+        pictureDownloader = std::move(downloader);
+    }
+    void setDateTime(std::unique_ptr<DateTimeSource> source) { dateTimeSource = std::move(source); }
+    void setResourceSource(std::unique_ptr<ResourceSource> source) { resourceLoader.setSource(std::move(source)); }
+
+    // Scenes are registered in build order: the first is build position 0.
+    void registerScene(std::string name, SceneBuilder builder);
+    // Asks for a scene; it is loaded at the end of the current frame. False for an unknown one.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    // Loads at once: for front ends and tests, outside a frame.
+    bool loadSceneNow(std::string_view name);
+    bool loadSceneNow(int buildIndex);
+
+    Scene& activeScene() { return *currentScene; }
+    Scene& persistentScene() { return *keptScene; }
+    // Keeps a root object (and its tree) alive across scene loads.
+    void keepAcrossLoads(GameObject& object);
+    GameObject* find(std::string_view name, bool includeInactive = false) const;
+
+    // One frame: physics, first-frame starts, updates, routines, tweens, then due destructions
+    // and any scene load that was asked for.
+    void step();
+    void runFrames(int frames);
+    // Steps until the clock has reached this many more seconds.
+    void runFor(double seconds);
+
+    uint64_t nextObjectId() { return ++lastObjectId; }
+
+private:
+    struct RegisteredScene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::optional<int> indexOf(std::string_view name) const;
+    void loadRegistered(int buildIndex);
+
+    Clock gameClock;
+    Log engineLog;
+    Random chance;
+    Scheduler routines{gameClock};
+    std::unique_ptr<TweenManager> tweenManager;
+    std::unique_ptr<Physics2D> physicsWorld;
+    std::unique_ptr<PointerInput> pointer;
+    Resources resourceLoader;
+    Templates templateRegistry;
+    std::unique_ptr<PrefsStore> prefsStore;
+    std::unique_ptr<SoundOutput> soundOutput;
+    std::unique_ptr<AdService> adService;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<PictureDownloader> pictureDownloader;
+    std::unique_ptr<DateTimeSource> dateTimeSource;
+
+    std::vector<RegisteredScene> registeredScenes;
+    std::optional<int> requestedScene;
+    uint64_t lastObjectId = 0;
+    // Declared last so that objects go before the services their components use.
+    std::unique_ptr<Scene> keptScene;
+    std::unique_ptr<Scene> currentScene;
+};
+
+} // namespace orchard

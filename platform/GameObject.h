@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+#include "platform/Weak.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard {
+
+class Engine;
+class Scene;
+
+// A named thing in a scene: a transform, a tag, an active flag and an ordered list of components.
+// Objects are owned by their scene; hold them through handle(), which tells when they are gone.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name, uint64_t id);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    Transform transform{*this};
+
+    Scene& scene() const { return *owningScene; }
+    Engine& engine() const;
+    uint64_t id() const { return objectId; }
+    Weak<GameObject> handle() { return Weak<GameObject>(this, token); }
+
+    bool activeSelf() const { return isActiveSelf; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isDestroyed() const { return destroyed; }
+
+    GameObject* parent() const;
+    std::vector<GameObject*> children() const;
+    GameObject& createChild(std::string childName);
+    // A direct child by name, or a descendant by a path such as "Panel/Button".
+    GameObject* findChild(std::string_view path) const;
+
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        attach(std::move(component));
+        return added;
+    }
+
+    // Lookups match a type or any type derived from it, in component order.
+    template <class T> T* getComponent() const {
+        for (const auto& component : components) {
+            if (component->destroyed) {
+                continue;
+            }
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        appendComponents(found);
+        return found;
+    }
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+        std::vector<T*> found = getComponentsInChildren<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collectInChildren(found, includeInactive);
+        return found;
+    }
+    template <class T> T* getComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->parent()) {
+            if (T* match = object->getComponent<T>()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    size_t componentCount() const { return components.size(); }
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    void attach(std::unique_ptr<Component> component);
+    void awakenComponent(Component& component);
+    void enableComponent(Component& component);
+    void disableComponent(Component& component);
+
+    template <class T> void appendComponents(std::vector<T*>& found) const {
+        for (const auto& component : components) {
+            if (!component->destroyed) {
+                if (auto* match = dynamic_cast<T*>(component.get())) {
+                    found.push_back(match);
+                }
+            }
+        }
+    }
+    template <class T> void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return;
+        }
+        appendComponents(found);
+        for (const Transform* child : transform.children()) {
+            child->gameObject().collectInChildren(found, includeInactive);
+        }
+    }
+
+    Scene* owningScene;
+    uint64_t objectId;
+    std::shared_ptr<LifeToken> token;
+    std::vector<std::unique_ptr<Component>> components;
+    bool isActiveSelf = true;
+    bool awoken = false;
+    bool destroyed = false;
+};
+
+} // namespace orchard

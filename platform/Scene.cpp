@@ -1,0 +1,334 @@
+#include "platform/Scene.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+namespace orchard {
+
+namespace {
+
+void collectTree(GameObject& object, std::vector<GameObject*>& tree) {
+    tree.push_back(&object);
+    for (GameObject* child : object.children()) {
+        collectTree(*child, tree);
+    }
+}
+
+std::string lastPathPart(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : owningEngine(engine), sceneName(std::move(name)), sceneBuildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    destroyAll();
+}
+
+GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
+    if (parent && &parent->scene() != this) {
+        return parent->scene().createObject(std::move(objectName), parent);
+    }
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    GameObject& object = *objects.back();
+    if (parent) {
+        object.transform.setParent(&parent->transform, false);
+    }
+    if (constructionDepth > 0) {
+        constructed.push_back(object.handle());
+    } else {
+        awaken(object);
+    }
+    return object;
+}
+
+GameObject* Scene::instantiate(std::string_view templatePath, GameObject* parent) {
+    if (parent && &parent->scene() != this) {
+        return parent->scene().instantiate(templatePath, parent);
+    }
+    if (!owningEngine.resources().checkPath(templatePath)) {
+        return nullptr;
+    }
+    const Templates::Factory* factory = owningEngine.templates().find(templatePath);
+    if (!factory) {
+        owningEngine.log().write("Template not found: " + std::string(templatePath));
+        return nullptr;
+    }
+    beginConstruction();
+    GameObject& root = createObject(lastPathPart(templatePath), parent);
+    (*factory)(root);
+    endConstruction();
+    return root.isDestroyed() ? nullptr : &root;
+}
+
+void Scene::endConstruction() {
+    if (--constructionDepth > 0) {
+        return;
+    }
+    std::vector<Weak<GameObject>> ready = std::move(constructed);
+    constructed.clear();
+    for (const Weak<GameObject>& handle : ready) {
+        if (GameObject* object = handle.get()) {
+            awaken(*object);
+        }
+    }
+}
+
+// Brings an object to life once it is first active in the hierarchy: awake, then onEnable,
+// component by component. Inactive objects wait for their activation.
+void Scene::awaken(GameObject& object) {
+    if (constructionDepth > 0 || object.destroyed || object.awoken || !object.activeInHierarchy()) {
+        return;
+    }
+    object.awoken = true;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (!component.destroyed && !component.awoken) {
+            object.awakenComponent(component);
+        }
+    }
+}
+
+void Scene::queueStart(Component& component) {
+    if (!component.started) {
+        pendingStarts.push_back(Component::weakOf(component));
+    }
+}
+
+void Scene::setActiveInTree(GameObject& object, bool nowActive) {
+    if (object.destroyed) {
+        return;
+    }
+    if (nowActive && !object.awoken) {
+        awaken(object);
+    } else if (object.awoken) {
+        for (size_t i = 0; i < object.components.size(); ++i) {
+            Component& component = *object.components[i];
+            if (component.destroyed || !component.isEnabled || !component.awoken) {
+                continue;
+            }
+            if (nowActive) {
+                component.onEnable();
+                queueStart(component);
+            } else {
+                component.onDisable();
+            }
+        }
+    }
+    for (GameObject* child : object.children()) {
+        if (child->isActiveSelf) {
+            setActiveInTree(*child, nowActive);
+        }
+    }
+}
+
+void Scene::destroy(GameObject& object, double delaySeconds) {
+    if (&object.scene() != this) {
+        object.scene().destroy(object, delaySeconds);
+        return;
+    }
+    if (delaySeconds > 0.0) {
+        delayedDestroys.push_back({object.handle(), owningEngine.time() + delaySeconds});
+        return;
+    }
+    destroyTree(object);
+}
+
+void Scene::destroy(Component& component) {
+    if (component.destroyed) {
+        return;
+    }
+    destroyComponentNow(component);
+    component.owner->scene().hasDestroyed = true;
+}
+
+// Handles report the whole tree gone before any hook runs; the memory itself stays until the end
+// of the frame, so code still running on these objects finishes safely.
+void Scene::destroyTree(GameObject& object) {
+    if (object.destroyed) {
+        return;
+    }
+    std::vector<GameObject*> tree;
+    collectTree(object, tree);
+    std::vector<bool> wasLive;
+    for (GameObject* member : tree) {
+        wasLive.push_back(member->awoken && member->activeInHierarchy());
+    }
+    for (GameObject* member : tree) {
+        member->destroyed = true;
+        member->token.reset();
+    }
+    for (size_t i = 0; i < tree.size(); ++i) {
+        GameObject& member = *tree[i];
+        for (size_t c = 0; c < member.components.size(); ++c) {
+            Component& component = *member.components[c];
+            if (component.destroyed) {
+                continue;
+            }
+            if (component.isEnabled && component.awoken && wasLive[i]) {
+                component.onDisable();
+            }
+            destroyComponentNow(component);
+        }
+    }
+    object.transform.detachFromParent();
+    object.scene().hasDestroyed = true;
+}
+
+void Scene::destroyComponentNow(Component& component) {
+    const bool live = component.isActiveAndEnabled();
+    component.token.reset();
+    owningEngine.scheduler().stopAll(&component);
+    if (live && !component.owner->destroyed) {
+        component.onDisable();
+    }
+    if (component.awoken) {
+        component.onDestroy();
+    }
+    component.destroyed = true;
+}
+
+GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
+    for (const auto& object : objects) {
+        if (!object->destroyed && object->name == objectName && (includeInactive || object->activeInHierarchy())) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects) {
+        if (!object->destroyed && object->tag == tag && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects) {
+        if (!object->destroyed && object->tag == tag && object->activeInHierarchy()) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects) {
+        if (!object->destroyed && !object->parent()) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+void Scene::runStarts() {
+    std::vector<Weak<Component>> due = std::move(pendingStarts);
+    pendingStarts.clear();
+    for (const Weak<Component>& handle : due) {
+        Component* component = handle.get();
+        if (component && !component->started && component->isActiveAndEnabled()) {
+            component->started = true;
+            component->start();
+        }
+    }
+}
+
+// Objects made during the updates get their first update next frame.
+void Scene::runUpdates() {
+    std::vector<GameObject*> present;
+    present.reserve(objects.size());
+    for (const auto& object : objects) {
+        present.push_back(object.get());
+    }
+    for (GameObject* object : present) {
+        if (object->destroyed || !object->awoken || &object->scene() != this || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (size_t i = 0; i < object->components.size(); ++i) {
+            Component& component = *object->components[i];
+            if (component.started && component.isEnabled && !component.destroyed) {
+                component.update();
+            }
+            if (object->destroyed || !object->activeInHierarchy()) {
+                break;
+            }
+        }
+    }
+}
+
+void Scene::runDelayedDestroys(double now) {
+    std::vector<Weak<GameObject>> due;
+    auto isDue = [&](const DelayedDestroy& entry) {
+        if (!entry.object) {
+            return true;
+        }
+        if (now + Clock::tolerance >= entry.due) {
+            due.push_back(entry.object);
+            return true;
+        }
+        return false;
+    };
+    delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(), isDue),
+                          delayedDestroys.end());
+    for (const Weak<GameObject>& handle : due) {
+        if (GameObject* object = handle.get()) {
+            object->scene().destroyTree(*object);
+        }
+    }
+}
+
+void Scene::collectDestroyed() {
+    if (!hasDestroyed) {
+        return;
+    }
+    hasDestroyed = false;
+    std::vector<std::unique_ptr<GameObject>> gone;
+    for (auto& object : objects) {
+        if (object->destroyed) {
+            gone.push_back(std::move(object));
+            continue;
+        }
+        auto& components = object->components;
+        components.erase(std::remove_if(components.begin(), components.end(),
+                                        [](const std::unique_ptr<Component>& c) { return c->destroyed; }),
+                         components.end());
+    }
+    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+}
+
+void Scene::destroyAll() {
+    for (GameObject* root : rootObjects()) {
+        destroyTree(*root);
+    }
+    delayedDestroys.clear();
+    pendingStarts.clear();
+    collectDestroyed();
+}
+
+void Scene::moveRootTo(GameObject& root, Scene& target) {
+    std::vector<GameObject*> tree;
+    collectTree(root, tree);
+    for (GameObject* member : tree) {
+        auto owned = std::find_if(objects.begin(), objects.end(),
+                                  [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
+        target.objects.push_back(std::move(*owned));
+        objects.erase(owned);
+        member->owningScene = &target;
+        for (const auto& component : member->components) {
+            if (!component->started && component->isActiveAndEnabled()) {
+                target.queueStart(*component);
+            }
+        }
+    }
+}
+
+} // namespace orchard

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard {
+
+class Engine;
+
+// Owns the game objects of one loaded scene and drives their lifecycle each frame.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return sceneName; }
+    int buildIndex() const { return sceneBuildIndex; }
+    Engine& engine() const { return owningEngine; }
+
+    GameObject& createObject(std::string objectName, GameObject* parent = nullptr);
+    // A fresh object tree from the template registered under this resource path, or null
+    // (with a log line) when there is none.
+    GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+
+    // Objects built inside a construction come to life together when the outermost one ends,
+    // so their awake hooks can already see each other.
+    void beginConstruction() { ++constructionDepth; }
+    void endConstruction();
+
+    void destroy(GameObject& object, double delaySeconds = 0.0);
+    void destroy(Component& component);
+
+    GameObject* find(std::string_view objectName, bool includeInactive = false) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    std::vector<GameObject*> rootObjects() const;
+    template <class T> std::vector<T*> findComponents(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects) {
+            if (!object->destroyed && (includeInactive || object->activeInHierarchy())) {
+                object->appendComponents(found);
+            }
+        }
+        return found;
+    }
+    template <class T> T* findComponent(bool includeInactive = false) const {
+        std::vector<T*> found = findComponents<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // The engine's frame phases.
+    void runStarts();
+    void runUpdates();
+    void runDelayedDestroys(double now);
+    void collectDestroyed();
+    void destroyAll();
+
+    // Moves a root object tree (with its components) into another scene.
+    void moveRootTo(GameObject& root, Scene& target);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void awaken(GameObject& object);
+    void queueStart(Component& component);
+    void destroyTree(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void setActiveInTree(GameObject& object, bool nowActive);
+
+    Engine& owningEngine;
+    std::string sceneName;
+    int sceneBuildIndex;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Weak<GameObject>> constructed;
+    std::vector<Weak<Component>> pendingStarts;
+    struct DelayedDestroy {
+        Weak<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    int constructionDepth = 0;
+    bool hasDestroyed = false;
+};
+
+} // namespace orchard

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Vec.h"
+
+#include <vector>
+
+namespace orchard {
+
+class GameObject;
+
+// Placement of an object relative to its parent: position, rotation about z in degrees and
+// scale. World values compose through the parents (scale, then rotate, then move).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner(owner) {}
+
+    Vec3 localPosition;
+    float localRotation = 0.f;
+    Vec3 localScale{1.f, 1.f, 1.f};
+
+    GameObject& gameObject() const { return owner; }
+    Transform* parent() const { return parentTransform; }
+    const std::vector<Transform*>& children() const { return childTransforms; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    Vec3 lossyScale() const;
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    // Re-parents this transform; with keepWorld the object stays where it is on screen.
+    void setParent(Transform* newParent, bool keepWorld = true);
+    bool isChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void detachFromParent();
+
+    GameObject& owner;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> childTransforms;
+};
+
+} // namespace orchard
