@@ -67,7 +67,9 @@ public:
         pictureDownloader = std::move(downloader);
     }
     void setDateTime(std::unique_ptr<DateTimeSource> source) { dateTimeSource = std::move(source); }
-    void setResourceSource(std::unique_ptr<ResourceSource> source) { resourceLoader.setSource(std::move(source)); }
+    void setResourceSource(std::unique_ptr<ResourceSource> source) {
+        resourceLoader.setSource(std::move(source));
+    }
 
     // Scenes are registered in build order: the first is build position 0.
     void registerScene(std::string name, SceneBuilder builder);

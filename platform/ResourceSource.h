@@ -18,7 +18,9 @@ public:
 
 class MemoryResourceSource final : public ResourceSource {
 public:
-    void add(std::string relativePath, std::string contents) { files[std::move(relativePath)] = std::move(contents); }
+    void add(std::string relativePath, std::string contents) {
+        files[std::move(relativePath)] = std::move(contents);
+    }
     std::optional<std::string> read(const std::string& relativePath) const override {
         auto found = files.find(relativePath);
         return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);

@@ -2,7 +2,8 @@
 
 namespace orchard {
 
-Resources::Resources(Log& log, std::unique_ptr<ResourceSource> source) : log(log), source(std::move(source)) {}
+Resources::Resources(Log& log, std::unique_ptr<ResourceSource> source)
+    : log(log), source(std::move(source)) {}
 
 bool Resources::isSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos ||

@@ -29,7 +29,8 @@ public:
     bool checkPath(std::string_view path) const;
 
 private:
-    std::optional<std::string> firstExisting(std::string_view path, std::initializer_list<const char*> suffixes) const;
+    std::optional<std::string> firstExisting(std::string_view path,
+                                             std::initializer_list<const char*> suffixes) const;
 
     Log& log;
     std::unique_ptr<ResourceSource> source;

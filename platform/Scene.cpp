@@ -33,7 +33,8 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent && &parent->scene() != this) {
         return parent->scene().createObject(std::move(objectName), parent);
     }
-    objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    objects.push_back(
+        std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
     GameObject& object = *objects.back();
     if (parent) {
         object.transform.setParent(&parent->transform, false);
@@ -194,7 +195,8 @@ void Scene::destroyComponentNow(Component& component) {
 
 GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
     for (const auto& object : objects) {
-        if (!object->destroyed && object->name == objectName && (includeInactive || object->activeInHierarchy())) {
+        if (!object->destroyed && object->name == objectName &&
+            (includeInactive || object->activeInHierarchy())) {
             return object.get();
         }
     }
@@ -250,7 +252,8 @@ void Scene::runUpdates() {
         present.push_back(object.get());
     }
     for (GameObject* object : present) {
-        if (object->destroyed || !object->awoken || &object->scene() != this || !object->activeInHierarchy()) {
+        if (object->destroyed || !object->awoken || &object->scene() != this ||
+            !object->activeInHierarchy()) {
             continue;
         }
         for (size_t i = 0; i < object->components.size(); ++i) {

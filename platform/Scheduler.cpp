@@ -1,15 +1,20 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orchard {
 
-bool Scheduler::LaterFirst::operator()(const WaitEntry& a, const WaitEntry& b) const {
+namespace {
+
+bool resumesBefore(const auto& a, const auto& b) {
     if (a.deadline != b.deadline) {
-        return a.deadline > b.deadline;
+        return a.deadline < b.deadline;
     }
-    return a.startOrder > b.startOrder;
+    return a.startOrder < b.startOrder;
 }
+
+} // namespace
 
 Scheduler::~Scheduler() {
     for (Record& record : records) {
@@ -73,25 +78,40 @@ bool Scheduler::isRunning(RoutineId id) const {
 
 void Scheduler::resumeDue() {
     const uint64_t frame = clock.frame();
-    while (!waiting.empty() && clock.hasReached(waiting.front().deadline)) {
-        std::pop_heap(waiting.begin(), waiting.end(), LaterFirst{});
-        WaitEntry entry = waiting.back();
-        waiting.pop_back();
-        if (!isCurrentWait(entry)) {
-            continue;
-        }
-        // A wait begun during this frame resumes on a later one, even a wait of zero.
-        if (entry.registeredFrame >= frame) {
-            deferred.push_back(entry);
-            continue;
-        }
-        resume({entry.slot, entry.generation});
+    while (!buckets.empty() && buckets.begin()->first <= frame) {
+        Bucket due = std::move(buckets.begin()->second);
+        buckets.erase(buckets.begin());
+        resumeBucket(due);
+        due.clear();
+        spareBuckets.push_back(std::move(due));
     }
-    for (const WaitEntry& entry : deferred) {
-        waiting.push_back(entry);
-        std::push_heap(waiting.begin(), waiting.end(), LaterFirst{});
+}
+
+// Routines resumed here can only wait into later frames, so `due` never grows meanwhile.
+void Scheduler::resumeBucket(Bucket& due) {
+    if (!std::is_sorted(due.begin(), due.end(), resumesBefore<WaitEntry, WaitEntry>)) {
+        std::sort(due.begin(), due.end(), resumesBefore<WaitEntry, WaitEntry>);
     }
-    deferred.clear();
+    for (const WaitEntry& entry : due) {
+        if (isCurrentWait(entry)) {
+            resume({entry.slot, records[entry.slot].generation});
+        }
+    }
+}
+
+// The first frame whose time reaches the deadline, and never the current one: a wait begun
+// during a frame, even of zero seconds, resumes on a later frame.
+uint64_t Scheduler::firstFrameReaching(double deadline) const {
+    const double step = clock.step();
+    double estimate = std::ceil((deadline - Clock::tolerance) / step);
+    uint64_t frame = estimate > 0.0 ? static_cast<uint64_t>(estimate) : 0;
+    while (static_cast<double>(frame) * step + Clock::tolerance < deadline) {
+        ++frame;
+    }
+    while (frame > 0 && static_cast<double>(frame - 1) * step + Clock::tolerance >= deadline) {
+        --frame;
+    }
+    return std::max(frame, clock.frame() + 1);
 }
 
 void Scheduler::waitFor(RoutineId id, double seconds) {
@@ -99,10 +119,14 @@ void Scheduler::waitFor(RoutineId id, double seconds) {
     if (!record) {
         return;
     }
-    WaitEntry entry{clock.time() + std::max(seconds, 0.0), record->startOrder, clock.frame(), id.slot,
-                    id.generation, ++record->waitTicket};
-    waiting.push_back(entry);
-    std::push_heap(waiting.begin(), waiting.end(), LaterFirst{});
+    const double deadline = clock.time() + std::max(seconds, 0.0);
+    record->waitTicket = ++lastTicket;
+    auto [bucket, added] = buckets.try_emplace(firstFrameReaching(deadline));
+    if (added && !spareBuckets.empty()) {
+        bucket->second = std::move(spareBuckets.back());
+        spareBuckets.pop_back();
+    }
+    bucket->second.push_back({deadline, record->startOrder, id.slot, record->waitTicket});
 }
 
 void Scheduler::setCurrent(RoutineId id, std::coroutine_handle<> innermost) {
@@ -173,9 +197,11 @@ void Scheduler::release(RoutineId id) {
     root.destroy();
 }
 
+// Tickets are unique across all waits, so a ticket that still matches names this slot's
+// current routine and its latest wait.
 bool Scheduler::isCurrentWait(const WaitEntry& entry) const {
-    const Record* record = find({entry.slot, entry.generation});
-    return record && !record->running && record->waitTicket == entry.ticket;
+    const Record& record = records[entry.slot];
+    return record.inUse && !record.running && record.waitTicket == entry.ticket;
 }
 
 } // namespace orchard

@@ -4,6 +4,7 @@
 #include "platform/Routine.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,14 +56,10 @@ private:
     struct WaitEntry {
         double deadline;
         uint64_t startOrder;
-        uint64_t registeredFrame;
         uint32_t slot;
-        uint32_t generation;
         uint32_t ticket;
     };
-    struct LaterFirst {
-        bool operator()(const WaitEntry& a, const WaitEntry& b) const;
-    };
+    using Bucket = std::vector<WaitEntry>;
 
     Record* find(RoutineId id);
     const Record* find(RoutineId id) const;
@@ -70,12 +67,17 @@ private:
     void resume(RoutineId id);
     void release(RoutineId id);
     bool isCurrentWait(const WaitEntry& entry) const;
+    uint64_t firstFrameReaching(double deadline) const;
+    void resumeBucket(Bucket& bucket);
 
     const Clock& clock;
     std::vector<Record> records;
     std::vector<uint32_t> freeSlots;
-    std::vector<WaitEntry> waiting; // a binary heap, earliest deadline on top
-    std::vector<WaitEntry> deferred;
+    // Waiting routines by the frame they resume on; frames are fixed steps, so that frame is known
+    // when the wait begins.
+    std::map<uint64_t, Bucket> buckets;
+    std::vector<Bucket> spareBuckets;
+    uint32_t lastTicket = 0;
     uint64_t nextStartOrder = 0;
     size_t live = 0;
 };

@@ -32,7 +32,8 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     Vec3 inParent = parentTransform ? parentTransform->inverseTransformPoint(world) : world;
     Vec3 unrotated = rotateZ(inParent - localPosition, -localRotation);
-    return scaled(unrotated, {safeInverse(localScale.x), safeInverse(localScale.y), safeInverse(localScale.z)});
+    return scaled(unrotated,
+                  {safeInverse(localScale.x), safeInverse(localScale.y), safeInverse(localScale.z)});
 }
 
 Vec3 Transform::position() const {
@@ -71,8 +72,8 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3{1.f, 1.f, 1.f};
-        localScale = scaled(worldScale,
-                            {safeInverse(parentScale.x), safeInverse(parentScale.y), safeInverse(parentScale.z)});
+        localScale = scaled(
+            worldScale, {safeInverse(parentScale.x), safeInverse(parentScale.y), safeInverse(parentScale.z)});
     }
 }
 

@@ -14,7 +14,9 @@ class Recorder : public Component {
 public:
     std::vector<std::string> events;
 
-    void note(const std::string& what) { events.push_back(what + "@" + std::to_string(engine().clock().frame())); }
+    void note(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(engine().clock().frame()));
+    }
 
     Routine waitThenNote(std::string label, double seconds) {
         note(label + ":start");
@@ -65,7 +67,8 @@ TEST_F(RoutineTest, WaitResumesOnTheFirstFrameThatReachesTheDeadline) {
         double seconds;
         uint64_t frame;
     };
-    // At 60 frames a second: 0.2 s is exactly frame 12, 0.21 s rounds up to frame 13, a zero wait is the next frame.
+    // At 60 frames a second: 0.2 s is exactly frame 12, 0.21 s rounds up to frame 13, a zero wait is the next
+    // frame.
     for (Case c : {Case{0.2, 12}, Case{0.21, 13}, Case{0.0, 1}, Case{-1.0, 1}, Case{1.0 / 60.0, 1}}) {
         Engine local;
         auto& r = local.activeScene().createObject("r").addComponent<Recorder>();

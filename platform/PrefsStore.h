@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard {
+
+// The game's saved preferences: small int and string values by key (volume, last level, language).
+// A key holds one value of one type: setting either type replaces whatever the key held, and reading
+// the type it does not hold reads as absent. Absent values read as 0 and "".
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    virtual int getInt(std::string_view key) const = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    // Every stored key in byte order.
+    virtual std::vector<std::string> keys() const = 0;
+};
+
+} // namespace orchard

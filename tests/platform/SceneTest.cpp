@@ -1,0 +1,213 @@
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace orchard;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes every lifecycle call it gets into the journal, labelled with its object's name.
+class Lifecycle : public Component {
+public:
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const char* what) { journal->push_back(gameObject().name + ":" + what); }
+};
+
+// Looks for its sibling during awake, as components set up in one scene do.
+class NeedsSibling : public Component {
+public:
+    bool sawSibling = false;
+    void awake() override { sawSibling = gameObject().getComponent<Lifecycle>() != nullptr; }
+};
+
+class Base : public Component {};
+class Derived : public Base {};
+
+struct SceneTest : ::testing::Test {
+    std::vector<std::string> lines;
+    Engine engine;
+    Scene& scene = engine.activeScene();
+    void SetUp() override { journal = &lines; }
+    // The engine's teardown still writes to the journal, so the scene goes first.
+    void TearDown() override {
+        engine.activeScene().destroyAll();
+        engine.persistentScene().destroyAll();
+        journal = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(SceneTest, LifecycleRunsInOrderAcrossFrames) {
+    GameObject& object = scene.createObject("a");
+    object.addComponent<Lifecycle>();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:awake", "a:enable"}));
+    engine.step();
+    engine.step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:update"}));
+    lines.clear();
+    scene.destroy(object);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:disable", "a:destroy"}));
+    engine.step();
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(SceneTest, TemplatesComeToLifeOnlyOnceWholeTreeIsBuilt) {
+    engine.templates().add("Prefabs/Thing", [](GameObject& root) {
+        root.addComponent<NeedsSibling>();
+        root.addComponent<Lifecycle>();
+        root.createChild("child").addComponent<Lifecycle>();
+    });
+    GameObject* made = scene.instantiate("Prefabs/Thing");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "Thing");
+    EXPECT_TRUE(made->getComponent<NeedsSibling>()->sawSibling);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Thing:awake", "Thing:enable", "child:awake", "child:enable"}));
+    EXPECT_NE(scene.instantiate("Prefabs/Thing"), made) << "every instantiation is a fresh tree";
+}
+
+TEST_F(SceneTest, MissingOrUnsafeTemplatePathsLogAndReturnNull) {
+    LogCapture capture;
+    engine.log().setSink(capture.sink());
+    EXPECT_EQ(scene.instantiate("Prefabs/Nothing"), nullptr);
+    EXPECT_EQ(scene.instantiate("../Prefabs/Thing"), nullptr);
+    EXPECT_EQ(capture.lines,
+              (std::vector<std::string>{
+                  "Template not found: Prefabs/Nothing",
+                  "Refused resource path \"../Prefabs/Thing\": it must stay inside the assets folder"}));
+}
+
+TEST_F(SceneTest, InactiveObjectsWaitForActivationToAwake) {
+    GameObject& parent = scene.createObject("p");
+    parent.setActive(false);
+    GameObject& child = parent.createChild("c");
+    child.addComponent<Lifecycle>();
+    engine.step();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.setActive(true);
+    engine.step();
+    parent.setActive(false);
+    EXPECT_EQ(lines, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update", "c:disable"}));
+}
+
+TEST_F(SceneTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
+    auto& component = scene.createObject("a").addComponent<Lifecycle>();
+    component.setEnabled(false);
+    engine.runFrames(2);
+    component.setEnabled(true);
+    engine.step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:awake", "a:enable", "a:disable", "a:enable", "a:start",
+                                               "a:update"}));
+}
+
+TEST_F(SceneTest, LookupsFollowComponentOrderAndBaseClasses) {
+    GameObject& root = scene.createObject("root");
+    root.tag = "board";
+    auto& first = root.addComponent<Derived>();
+    root.addComponent<Base>();
+    GameObject& child = root.createChild("child");
+    auto& inChild = child.addComponent<Derived>();
+    child.createChild("grandchild");
+    EXPECT_EQ(root.getComponent<Base>(), &first);
+    EXPECT_EQ(root.getComponents<Base>().size(), 2u);
+    EXPECT_EQ(root.getComponentsInChildren<Derived>(), (std::vector<Derived*>{&first, &inChild}));
+    EXPECT_EQ(child.getComponentInParent<Base>(), &inChild);
+    EXPECT_EQ(root.findChild("child/grandchild")->name, "grandchild");
+    EXPECT_EQ(scene.find("grandchild"), root.findChild("child/grandchild"));
+    EXPECT_EQ(scene.findWithTag("board"), &root);
+    child.setActive(false);
+    EXPECT_EQ(scene.find("child"), nullptr);
+    EXPECT_EQ(scene.find("child", true), &child);
+    EXPECT_EQ(root.getComponentsInChildren<Derived>().size(), 1u);
+    EXPECT_EQ(root.getComponentsInChildren<Derived>(true).size(), 2u);
+}
+
+TEST_F(SceneTest, HandlesTellWhenObjectsAreGone) {
+    GameObject& parent = scene.createObject("p");
+    GameObject& child = parent.createChild("c");
+    auto& component = child.addComponent<Lifecycle>();
+    Weak<GameObject> parentHandle = parent.handle();
+    Weak<GameObject> childHandle = child.handle();
+    Weak<Lifecycle> componentHandle = Component::weakOf(component);
+    scene.destroy(parent);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(componentHandle);
+    engine.step();
+    EXPECT_EQ(scene.find("c", true), nullptr);
+}
+
+TEST_F(SceneTest, DelayedDestroyHappensAtItsTime) {
+    GameObject& object = scene.createObject("a");
+    Weak<GameObject> handle = object.handle();
+    scene.destroy(object, 0.5);
+    engine.runFrames(29);
+    EXPECT_TRUE(handle);
+    engine.step();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
+    GameObject& object = scene.createObject("a");
+    auto& component = object.addComponent<Lifecycle>();
+    scene.destroy(component);
+    EXPECT_EQ(object.getComponent<Lifecycle>(), nullptr);
+    engine.step();
+    EXPECT_EQ(object.componentCount(), 0u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:awake", "a:enable", "a:disable", "a:destroy"}));
+}
+
+TEST_F(SceneTest, ScenesLoadByNameAndPositionAtTheEndOfTheFrame) {
+    engine.registerScene("Menu", [](Scene& s) { s.createObject("menu").addComponent<Lifecycle>(); });
+    engine.registerScene("Map", [](Scene& s) { s.createObject("map").addComponent<Lifecycle>(); });
+    ASSERT_TRUE(engine.loadSceneNow(0));
+    GameObject& kept = engine.activeScene().createObject("music");
+    kept.addComponent<Lifecycle>();
+    engine.keepAcrossLoads(kept);
+    lines.clear();
+    ASSERT_TRUE(engine.loadScene("Map"));
+    EXPECT_EQ(engine.activeScene().name(), "Menu") << "nothing changes until the frame ends";
+    engine.step();
+    EXPECT_EQ(engine.activeScene().name(), "Map");
+    EXPECT_EQ(engine.activeScene().buildIndex(), 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"music:start", "menu:start", "music:update", "menu:update",
+                                               "menu:disable", "menu:destroy", "map:awake", "map:enable"}));
+    EXPECT_EQ(engine.find("music"), &kept);
+    EXPECT_FALSE(engine.loadScene("Nowhere"));
+    EXPECT_FALSE(engine.loadScene(7));
+}
+
+TEST(TransformTest, WorldPlacementComposesThroughParents) {
+    Engine engine;
+    GameObject& parent = engine.activeScene().createObject("p");
+    GameObject& child = parent.createChild("c");
+    parent.transform.localPosition = {10.f, 0.f, 1.f};
+    parent.transform.localRotation = 90.f;
+    parent.transform.localScale = {2.f, 2.f, 1.f};
+    child.transform.localPosition = {1.f, 0.f, 0.f};
+    Vec3 world = child.transform.position();
+    EXPECT_NEAR(world.x, 10.f, 1e-5f);
+    EXPECT_NEAR(world.y, 2.f, 1e-5f);
+    EXPECT_NEAR(world.z, 1.f, 1e-5f);
+    child.transform.setPosition({0.f, 0.f, 0.f});
+    EXPECT_NEAR(child.transform.position().x, 0.f, 1e-5f);
+    EXPECT_NEAR(child.transform.position().y, 0.f, 1e-5f);
+    child.transform.setParent(nullptr);
+    EXPECT_NEAR(child.transform.localPosition.x, 0.f, 1e-5f);
+    EXPECT_EQ(child.transform.lossyScale(), (Vec3{2.f, 2.f, 1.f}));
+    EXPECT_EQ(parent.children().size(), 0u);
+}
