@@ -184,6 +184,34 @@ template <JsonRecord T> Result<T> fromJson(const nlohmann::json& object) {
     return Result<T>(std::move(record));
 }
 
+// Sets the members of an existing record that the object names, in place (for settings applied
+// to components, which cannot be copied). Returns the first error, empty on success; on an error
+// the members before the faulty one may already be set.
+template <class T> std::string applyJson(const nlohmann::json& object, T& record) {
+    if (!object.is_object()) {
+        return "top level: expected object, got " + detail::jsonKindName(object);
+    }
+    detail::JsonReader reader;
+    reader.readFields(object, record, "");
+    return reader.error();
+}
+
+namespace detail {
+
+struct NameCollector {
+    std::vector<std::string> names;
+    template <class F> void operator()(std::string_view name, F&) { names.emplace_back(name); }
+};
+
+} // namespace detail
+
+// The member names a record lists, in order.
+template <class T> std::vector<std::string> fieldNames(T& record) {
+    detail::NameCollector collector;
+    record.visitFields(collector);
+    return collector.names;
+}
+
 template <JsonRecord T> Result<T> fromJsonText(std::string_view text) {
     Result<nlohmann::json> parsed = detail::parseJson(text);
     if (!parsed) {

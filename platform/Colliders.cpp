@@ -1,0 +1,42 @@
+#include "platform/Colliders.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orchard {
+
+bool Collider2D::overlaps(const Collider2D& other) const {
+    return orchard::overlaps(worldShape(), other.worldShape());
+}
+
+void Collider2D::onEnable() {
+    engine().physics().addCollider(*this);
+}
+
+void Collider2D::onDisable() {
+    engine().physics().removeCollider(*this);
+}
+
+Vec3 Collider2D::worldCentre() const {
+    const Vec3 scale = transform().lossyScale();
+    return transform().position() + Vec3{offset.x * scale.x, offset.y * scale.y, 0.f};
+}
+
+Vec3 Collider2D::worldSize() const {
+    const Vec3 scale = transform().lossyScale();
+    return {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
+}
+
+Shape2D CircleCollider2D::worldShape() const {
+    const Vec3 size = worldSize();
+    return Shape2D::circle(worldCentre(), radius * std::max(size.x, size.y));
+}
+
+Shape2D BoxCollider2D::worldShape() const {
+    const Vec3 size = worldSize();
+    return Shape2D::box(worldCentre(), width * size.x, height * size.y);
+}
+
+} // namespace orchard

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/Colliders.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Vec.h"
+#include "platform/Weak.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace orchard {
+
+// The trigger-only physics world: moves the bodies, tells objects when their colliders start to
+// overlap, and finds the colliders under a point for the pointer. Colliders and bodies sign in
+// and out themselves as they are enabled and disabled, so it only ever sees live ones.
+class Physics2D {
+public:
+    // World units per second squared, downwards.
+    static constexpr float gravity = 9.81f;
+
+    Physics2D() = default;
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    // Moves every simulated body (velocity first, then position), then calls onTriggerEnter on
+    // both objects of every pair of colliders that overlaps now but did not on the last step.
+    // Only pairs where at least one object has a simulated body are looked at.
+    void step(double seconds);
+
+    // Topmost first: nearer objects (smaller world z) first, and on equal z the collider
+    // enabled most recently.
+    std::vector<Collider2D*> collidersAt(Vec3 worldPoint) const;
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    // Every enabling gets a fresh serial, so a collider switched off and on again is a new
+    // collider to the contact bookkeeping and its overlaps are reported afresh.
+    struct Registered {
+        Collider2D* collider;
+        uint64_t serial;
+    };
+    struct Contact {
+        PairKey key;
+        Weak<Collider2D> first;
+        Weak<Collider2D> second;
+    };
+
+    void addCollider(Collider2D& collider);
+    void removeCollider(Collider2D& collider);
+    void addBody(Rigidbody2D& body);
+    void removeBody(Rigidbody2D& body);
+
+    void moveBodies(float seconds);
+    std::vector<Contact> findContacts() const;
+    void reportNewContacts();
+
+    std::vector<Registered> colliders;
+    std::vector<Rigidbody2D*> bodies;
+    // Sorted, for the pairs that overlapped on the last step.
+    std::vector<PairKey> lastContacts;
+    uint64_t lastSerial = 0;
+};
+
+} // namespace orchard

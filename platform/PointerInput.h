@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Physics2D.h"
+#include "platform/Vec.h"
+#include "platform/Weak.h"
+
+#include <vector>
+
+namespace orchard {
+
+class GameObject;
+
+// The one pointer (mouse or finger) and the held keys, in world coordinates. Front ends feed
+// it between frames; it calls the pointer hooks of the objects whose colliders are under it.
+// A press reaches the topmost object and keeps going down through every collider that lets
+// the pointer pass, so a fruit and the cell below it both see it.
+class PointerInput {
+public:
+    explicit PointerInput(Physics2D& physics) : physics(physics) {}
+    PointerInput(const PointerInput&) = delete;
+    PointerInput& operator=(const PointerInput&) = delete;
+
+    // Moves there, then presses the objects under the pointer. A press while one is still held
+    // ends the earlier one first, with onPointerUp but no click.
+    void press(Vec3 world);
+    // Objects newly under the pointer get onPointerEnter, those it left onPointerExit.
+    void move(Vec3 world);
+    // Moves there, then every pressed object gets onPointerUp, and those also under the pointer
+    // now then get onPointerClick.
+    void release(Vec3 world);
+    // Down, up and click straight to one object, for buttons pressed by the simulator. Leaves
+    // the pointer itself alone.
+    void click(GameObject& object);
+
+    bool isPressed() const { return pressed; }
+    Vec3 position() const { return pointer; }
+
+    void setKeyHeld(int key, bool held);
+    bool isKeyHeld(int key) const;
+
+    // Who a press at this point reaches, topmost first.
+    std::vector<GameObject*> objectsAt(Vec3 world) const;
+
+private:
+    using Handles = std::vector<Weak<GameObject>>;
+    Handles moveTo(Vec3 world);
+
+    Physics2D& physics;
+    Vec3 pointer;
+    bool pressed = false;
+    Handles hovered;
+    Handles pressedObjects;
+    std::vector<int> heldKeys;
+};
+
+} // namespace orchard
