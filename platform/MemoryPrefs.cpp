@@ -32,6 +32,11 @@ bool MemoryPrefs::hasKey(std::string_view key) const {
     return values.find(key) != values.end();
 }
 
+bool MemoryPrefs::holdsInt(std::string_view key) const {
+    auto found = values.find(key);
+    return found != values.end() && std::holds_alternative<int>(found->second);
+}
+
 void MemoryPrefs::deleteKey(std::string_view key) {
     auto found = values.find(key);
     if (found != values.end()) {

@@ -18,6 +18,8 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+    // True when the key holds an int (rather than a string or nothing).
+    virtual bool holdsInt(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
     // Every stored key in byte order.
     virtual std::vector<std::string> keys() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,23 @@ public:
 
 private:
     std::map<std::string, std::string> files;
+};
+
+// Files of a scenario or a test laid over another source: the overlay wins where it has a file.
+class LayeredResourceSource final : public ResourceSource {
+public:
+    LayeredResourceSource(std::unique_ptr<MemoryResourceSource> overlay, std::unique_ptr<ResourceSource> below)
+        : overlay(std::move(overlay)), below(std::move(below)) {}
+    std::optional<std::string> read(const std::string& relativePath) const override {
+        return overlay->exists(relativePath) ? overlay->read(relativePath) : below->read(relativePath);
+    }
+    bool exists(const std::string& relativePath) const override {
+        return overlay->exists(relativePath) || below->exists(relativePath);
+    }
+
+private:
+    std::unique_ptr<MemoryResourceSource> overlay;
+    std::unique_ptr<ResourceSource> below;
 };
 
 } // namespace orchard

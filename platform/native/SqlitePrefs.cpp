@@ -136,6 +136,11 @@ int SqlitePrefs::getInt(std::string_view key) const {
     return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
+bool SqlitePrefs::holdsInt(std::string_view key) const {
+    StatementUse use(statements.select);
+    return selectValue(key) && sqlite3_column_type(statements.select, 0) == SQLITE_INTEGER;
+}
+
 std::string SqlitePrefs::getString(std::string_view key) const {
     StatementUse use(statements.select);
     if (!selectValue(key) || sqlite3_column_type(statements.select, 0) != SQLITE_TEXT) {

@@ -29,6 +29,7 @@ public:
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
     bool hasKey(std::string_view key) const override;
+    bool holdsInt(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     std::vector<std::string> keys() const override;
 

@@ -80,9 +80,11 @@ void expectStored(const PrefsStore& store, const Entry& entry) {
     if (const int* number = std::get_if<int>(&entry.value)) {
         EXPECT_EQ(store.getInt(entry.key), *number);
         EXPECT_EQ(store.getString(entry.key), "");
+        EXPECT_TRUE(store.holdsInt(entry.key));
     } else {
         EXPECT_EQ(store.getString(entry.key), std::get<std::string>(entry.value));
         EXPECT_EQ(store.getInt(entry.key), 0);
+        EXPECT_FALSE(store.holdsInt(entry.key));
     }
 }
 

@@ -1,0 +1,54 @@
+#include "effects/VisualManager.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "engine/ScoreVisuals.h"
+
+#include <string>
+
+namespace orchard {
+
+GameManager* VisualManager::gm() const {
+    return BrixUtils::gm();
+}
+
+void VisualManager::start() {
+    SyncReferences();
+    startRoutine(GUIUpdate());
+}
+
+void VisualManager::SyncReferences() {
+    GameManager* manager = gm();
+    GameObject* banner = comboTxtObject.get();
+    if (!manager || !banner) {
+        return;
+    }
+    ComboPopUp* popUp = banner->getComponent<ComboPopUp>();
+    manager->comboScript = popUp ? Component::weakOf(*popUp) : Weak<ComboPopUp>();
+}
+
+// Ends for good once the game is over, so the texts keep their last values.
+Routine VisualManager::GUIUpdate() {
+    for (GameManager* manager = gm(); manager && manager->gameState != GameState::GameOver; manager = gm()) {
+        txtUpdate();
+        co_await wait(manager->gameUpdateSpeed);
+    }
+}
+
+void VisualManager::txtUpdate() {
+    GameManager* manager = gm();
+    if (!manager) {
+        return;
+    }
+    const std::string score = std::to_string(manager->score);
+    for (const Weak<TextMesh>& text : {scoreTxtObject1, scoreTxtObject2}) {
+        if (TextMesh* mesh = text.get()) {
+            mesh->text = score;
+        }
+    }
+    if (TextMesh* moves = movesTxtObject.get()) {
+        moves->text = std::to_string(manager->moves);
+    }
+}
+
+} // namespace orchard

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Visuals.h"
+#include "platform/Weak.h"
+
+#include <string>
+
+namespace orchard {
+
+class GameManager;
+
+// The templates the board is dressed with, and the score and moves texts.
+class VisualManager : public Component {
+public:
+    std::string defaultSquareBackPanel;
+    std::string defaultSquareBackPanel2;
+    std::string defaultHexBackPanel;
+    bool displayScoreHUD = true;
+    std::string scoreHUD;
+    Weak<TextMesh> scoreTxtObject2;
+    Weak<TextMesh> scoreTxtObject1;
+    Weak<TextMesh> movesTxtObject;
+    Weak<GameObject> comboTxtObject;
+
+    template <class V> void visitFields(V& v) { v("displayScoreHUD", displayScoreHUD); }
+
+    GameManager* gm() const;
+
+    void start() override;
+    void SyncReferences();
+    Routine GUIUpdate();
+    void txtUpdate();
+};
+
+} // namespace orchard

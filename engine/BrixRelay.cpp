@@ -1,0 +1,131 @@
+#include "engine/BrixRelay.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
+#include "panels/BoardPanel.h"
+#include "panels/PanelDefinition.h"
+
+namespace orchard {
+
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnGameStart;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnPlayerMove;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnBoardStabilize;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnCombo;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnComboEnd;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnNoMoreMoves;
+std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnBoardReset;
+std::vector<BrixRelay::onEventDelegateScore> BrixRelay::dlgOnScoreIssue;
+std::vector<BrixRelay::onEventDelegateClick> BrixRelay::dlgOnPieceClick;
+std::vector<BrixRelay::onEventDelegateClick> BrixRelay::dlgOnPanelClick;
+
+namespace {
+
+void invoke(const std::vector<BrixRelay::onEventDelegate>& subscribers) {
+    for (const auto& subscriber : subscribers) {
+        subscriber();
+    }
+}
+
+void invokeClick(const std::vector<BrixRelay::onEventDelegateClick>& subscribers, int x, int y) {
+    for (const auto& subscriber : subscribers) {
+        subscriber(x, y);
+    }
+}
+
+} // namespace
+
+void BrixRelay::onPreGameStart() {
+    dlgOnGameStart.clear();
+    dlgOnPlayerMove.clear();
+    dlgOnBoardStabilize.clear();
+    dlgOnCombo.clear();
+    dlgOnComboEnd.clear();
+    dlgOnNoMoreMoves.clear();
+    dlgOnBoardReset.clear();
+    dlgOnScoreIssue.clear();
+    dlgOnPieceClick.clear();
+    dlgOnPanelClick.clear();
+}
+
+void BrixRelay::onGameStart() {
+    invoke(dlgOnGameStart);
+}
+
+void BrixRelay::onPlayerMove() {
+    GameManager* gm = BrixUtils::gm();
+    for (const auto& cell : gm->cells()) {
+        if (cell->isFilled()) {
+            cell->pd()->onPlayerMove(*cell);
+        }
+    }
+    for (const auto& cell : gm->cells()) {
+        if (cell->panel && cell->panel->pnd) {
+            cell->panel->pnd->onPlayerMove(*cell->panel);
+        }
+    }
+    invoke(dlgOnPlayerMove);
+}
+
+void BrixRelay::onBoardStabilize() {
+    onComboEnd();
+    GameEvents::emit({.type = "stabilize"});
+    GameManager* gm = BrixUtils::gm();
+    for (const auto& cell : gm->cells()) {
+        if (cell->isFilled()) {
+            cell->pd()->onBoardStabilize(*cell);
+        }
+        if (cell->panel && cell->panel->pnd) {
+            cell->panel->pnd->onBoardStabilize(*cell->panel);
+        }
+    }
+    invoke(dlgOnBoardStabilize);
+}
+
+void BrixRelay::onCombo() {
+    invoke(dlgOnCombo);
+}
+
+void BrixRelay::onComboEnd() {
+    if (GameManager* gm = BrixUtils::gm()) {
+        gm->currentCombo = 0;
+    }
+    invoke(dlgOnComboEnd);
+}
+
+void BrixRelay::onNoMoreMoves() {
+    invoke(dlgOnNoMoreMoves);
+}
+
+void BrixRelay::onBoardReset() {
+    invoke(dlgOnBoardReset);
+}
+
+int BrixRelay::onScoreIssue(int scoreGain, int x, int y) {
+    int result = scoreGain;
+    for (const auto& subscriber : dlgOnScoreIssue) {
+        result = subscriber(scoreGain, x, y);
+    }
+    return result;
+}
+
+void BrixRelay::onPieceClick(int x, int y) {
+    Board& cell = BrixUtils::gm()->iBoard(x, y);
+    if (cell.isFilled()) {
+        cell.pd()->onPieceClicked(*cell.piece());
+    }
+    onPanelClick(x, y);
+    invokeClick(dlgOnPieceClick, x, y);
+}
+
+void BrixRelay::onPanelClick(int x, int y) {
+    Board& cell = BrixUtils::gm()->iBoard(x, y);
+    if (cell.panel && cell.panel->pnd) {
+        cell.panel->pnd->onPanelClicked(*cell.panel);
+    }
+    invokeClick(dlgOnPanelClick, x, y);
+}
+
+} // namespace orchard

@@ -1,0 +1,75 @@
+#include "engine/BrixUtils.h"
+
+#include "effects/VisualManager.h"
+#include "engine/GameManager.h"
+#include "level/WinningConditions.h"
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace orchard {
+
+Weak<GameManager>& BrixUtils::gmRef() {
+    static Weak<GameManager> reference;
+    return reference;
+}
+
+Weak<WinningConditions>& BrixUtils::wcRef() {
+    static Weak<WinningConditions> reference;
+    return reference;
+}
+
+Weak<VisualManager>& BrixUtils::vmRef() {
+    static Weak<VisualManager> reference;
+    return reference;
+}
+
+bool BrixUtils::isPooling() {
+    GameManager* manager = gm();
+    return manager && manager->usingPoolManager;
+}
+
+void BrixUtils::registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals) {
+    gmRef() = Component::weakOf(gameManager);
+    wcRef() = winning ? Component::weakOf(*winning) : Weak<WinningConditions>();
+    vmRef() = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
+}
+
+Bounds BrixUtils::findObjectBounds(GameObject& object) {
+    if (auto* own = object.getComponent<Renderer>()) {
+        return own->bounds();
+    }
+    for (GameObject* child : object.children()) {
+        if (auto* renderer = child->getComponent<Renderer>()) {
+            return renderer->bounds();
+        }
+    }
+    object.engine().log().write("Your prefab" + object.name + "needs a mesh to scale!!!");
+    return {};
+}
+
+void BrixUtils::autoScaleRatio(GameObject& object, float ratio) {
+    GameManager* manager = gm();
+    if (!manager) {
+        return;
+    }
+    object.transform.localScale = {1.f, 1.f, 1.f};
+    const Bounds bounds = findObjectBounds(object);
+    const float extent = std::clamp(std::max(bounds.size.x, bounds.size.y), 1e-7f, FLT_MAX);
+    const float s = manager->size * (1.f - manager->spacingPercentage / 100.f) * ratio / extent;
+    object.transform.localScale = {s, s, s};
+    if (auto* box = object.getComponent<BoxCollider2D>()) {
+        const float m = std::max({bounds.size.x, bounds.size.y, bounds.size.z});
+        box->width = m;
+        box->height = m;
+        box->offset = {};
+    }
+}
+
+void BrixUtils::autoScalePadded(GameObject& object) {
+    GameManager* manager = gm();
+    autoScaleRatio(object, manager ? manager->boxPadding : 1.f);
+}
+
+} // namespace orchard

@@ -1,0 +1,202 @@
+#include "engine/GameManager.h"
+
+#include "effects/CustomAnimations.h"
+#include "effects/VisualManager.h"
+#include "engine/BrixRelay.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
+#include "level/BoardLayout.h"
+#include "level/SetUpListQua.h"
+#include "level/WinningConditions.h"
+#include "panels/BoardPanel.h"
+#include "panels/PanelDefinition.h"
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace orchard {
+
+void GameManager::awake() {
+    BrixUtils::registerLevel(*this, gameObject().getComponent<WinningConditions>(),
+                             gameObject().getComponent<VisualManager>());
+    auto* fruitSet = gameObject().getComponent<SetUpListQua>();
+    if (fruitSet && !fruitSet->Settup_ListQua()) {
+        levelRefused = true;
+        gameState = GameState::GamePending;
+        canMove = false;
+        return;
+    }
+    BrixRelay::onPreGameStart();
+    initializeGame();
+    preGameSetup();
+    gameState = GameState::GamePending;
+    canMove = false;
+}
+
+void GameManager::start() {
+    for (const auto& cell : board) {
+        cell->init();
+    }
+}
+
+void GameManager::initializeGame() {
+    boxPadding = paddingPercentage / -100.f + 1.f;
+    pieceTypes.clear();
+    panelTypes.clear();
+    if (GameObject* pieces = pieceManager.get()) {
+        pieceTypes = pieces->getComponents<PieceDefinition>();
+    }
+    if (GameObject* panels = panelManager.get()) {
+        panelTypes = panels->getComponents<PanelDefinition>();
+    }
+    animScript = gameObject().getComponent<CustomAnimations>();
+    board.clear();
+    board.reserve(static_cast<size_t>(boardWidth * boardHeight));
+    for (int x = 0; x < boardWidth; ++x) {
+        for (int y = 0; y < boardHeight; ++y) {
+            const Vec3 local{(x - boardWidth * 0.5f + 0.5f) * size, (y - boardHeight * 0.5f + 0.5f) * size,
+                             0.f};
+            board.push_back(std::make_unique<Board>(*this, ArrayRef{x, y}, local));
+            board.back()->createObject(pieceTypes[0], ranType());
+            // Every cell starts as a plain cell; the level file gives it its own kind.
+            if (!panelTypes.empty()) {
+                board.back()->panel = std::make_unique<BoardPanel>(panelTypes[0], 0, board.back().get());
+            }
+        }
+    }
+    for (const auto& cell : board) {
+        cell->initNeighbourReferences();
+    }
+}
+
+int GameManager::ranType() {
+    const int skins = static_cast<int>(pieceTypes.empty() ? 0 : pieceTypes[0]->skin.size());
+    return engine().random().range(0, std::min(NumOfActiveType, skins));
+}
+
+int GameManager::boardRadiusDistance(const ArrayRef& bPosA, const ArrayRef& bPosB) const {
+    const int dx = std::abs(bPosA[0] - bPosB[0]);
+    const int dy = std::abs(bPosA[1] - bPosB[1]);
+    return std::max(dx, std::max(dy, std::abs(dx - dy)));
+}
+
+int GameManager::boardRadiusDistance(const Board& boardA, const Board& boardB) const {
+    return boardRadiusDistance(*boardA.arrayRef, *boardB.arrayRef);
+}
+
+std::vector<Board*> GameManager::getBoardsFromDistance(const ArrayRef& point, int dist) {
+    std::vector<Board*> ring;
+    for (const auto& cell : board) {
+        if (boardRadiusDistance(*cell->arrayRef, point) == dist) {
+            ring.push_back(cell.get());
+        }
+    }
+    return ring;
+}
+
+std::vector<Board*> GameManager::getBoardsFromDistance(const Board& point, int dist) {
+    return getBoardsFromDistance(*point.arrayRef, dist);
+}
+
+std::vector<Board*> GameManager::getBoardsFromDistance(const ArrayRef& point, int distMin, int distMax) {
+    std::vector<Board*> rings;
+    for (int dist = distMin; dist <= distMax; ++dist) {
+        std::vector<Board*> ring = getBoardsFromDistance(point, dist);
+        rings.insert(rings.end(), ring.begin(), ring.end());
+    }
+    return rings;
+}
+
+std::vector<Board*> GameManager::getBoardsFromDistance(const Board& point, int distMin, int distMax) {
+    return getBoardsFromDistance(*point.arrayRef, distMin, distMax);
+}
+
+void GameManager::StartGame() {
+    if (levelRefused) {
+        return;
+    }
+    if (gameState != GameState::GamePending) {
+        engine().log().write("Game already started... cannot start the game again!");
+        return;
+    }
+    gameState = GameState::GameActive;
+    startRoutine("updater", updater());
+    startRoutine("boardCheckLooper", boardCheckLooper());
+    canMove = true;
+    for (const auto& cell : board) {
+        cell->onGameStart();
+    }
+    BrixRelay::onGameStart();
+}
+
+void GameManager::preGameSetup() {
+    if (auto* layout = gameObject().getComponent<BoardLayout>()) {
+        layout->setupGamePanels();
+        layout->setupGamePieces();
+    }
+}
+
+Routine GameManager::updater() {
+    while (gameState != GameState::GameOver) {
+        gravityCheck();
+        detectPossibleMoves();
+        co_await wait(gameUpdateSpeed);
+    }
+}
+
+Routine GameManager::boardCheckLooper() {
+    if (gameState == GameState::GameOver) {
+        co_return;
+    }
+    co_await wait(matchCheckSpeed);
+    while (true) {
+        boardChecker();
+        if (gameState == GameState::GameOver) {
+            co_return;
+        }
+        co_await wait(matchCheckSpeed);
+    }
+}
+
+// Later kinds are asked first, so the kind latest in component order wins a cell that fits
+// several shapes; the normal kind, asked last, also clears the active flags.
+void GameManager::boardChecker() {
+    for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
+        for (const auto& cell : board) {
+            if (cell->isFilled() && !cell->isFalling && cell->isActive) {
+                pieceTypes[static_cast<size_t>(checkNum)]->checkPattern(cell->x(), cell->y(), checkNum);
+            }
+            if (checkNum == 0) {
+                cell->isActive = false;
+            }
+        }
+    }
+}
+
+void GameManager::gravityCheck() {
+    for (int x = 0; x < boardWidth; ++x) {
+        for (int y = 0; y < boardHeight; ++y) {
+            dropPieces(x, y);
+        }
+    }
+}
+
+void GameManager::playerMadeAMove() {
+    if (movingResetsCombo) {
+        BrixRelay::onComboEnd();
+    }
+    moves += 1;
+    GameEvents::emit({.type = "move"});
+    BrixRelay::onPlayerMove();
+    notifyBoardHasChanged();
+}
+
+void GameManager::notifyBoardHasChanged() {
+    checkedPossibleMove = false;
+    stopRoutine("suggestPiece");
+}
+
+} // namespace orchard

@@ -1,0 +1,159 @@
+#include "effects/CustomAnimations.h"
+#include "effects/VisualManager.h"
+#include "engine/BrixRelay.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/NormalPiece.h"
+#include "engine/PieceTracker.h"
+#include "engine/ScoreVisuals.h"
+#include "panels/BoardPanel.h"
+#include "platform/Engine.h"
+
+namespace orchard {
+
+void GameManager::detectPossibleMoves() {
+    if (checkedPossibleMove || isCheckingPossibleMoves) {
+        return;
+    }
+    isCheckingPossibleMoves = true;
+    for (const auto& cell : board) {
+        if (cell->isBeingDelayed || cell->isFalling || cell->isActive) {
+            isCheckingPossibleMoves = false;
+            return;
+        }
+    }
+    checkedPossibleMove = true;
+    BrixRelay::onBoardStabilize();
+    suggestedBoards.clear();
+    for (const auto& cell : board) {
+        if (cell->isFilled() && cell->panel->isSwitchable() &&
+            checkNeighbourMatch(*cell, cell->piece()->slotNum)) {
+            suggestedBoards.push_back(cell.get());
+        }
+    }
+    if (suggestedBoards.empty()) {
+        startRoutine(resetBoard());
+        return;
+    }
+    suggestedPieces.clear();
+    const int pick = engine().random().range(0, static_cast<int>(suggestedBoards.size()));
+    GameObject* shown = suggestedBoards[static_cast<size_t>(pick)]->piece()->visual();
+    suggestedPieces.push_back(shown ? shown->handle() : Weak<GameObject>());
+    suggestedBoards.clear();
+    pieceOriginalSize = shown ? shown->transform.localScale : Vec3{1.f, 1.f, 1.f};
+    startRoutine("suggestPiece", suggestPiece());
+    isCheckingPossibleMoves = false;
+}
+
+bool GameManager::checkNeighbourMatch(Board& temp, int type) {
+    if (!dynamic_cast<NormalPiece*>(temp.pd())) {
+        for (Board* neighbour : {temp.top, temp.bottom, temp.left, temp.right}) {
+            if (specialToPosition(neighbour, temp)) {
+                return true;
+            }
+        }
+    }
+    if (temp.pd()->isSpecial) {
+        return false;
+    }
+    return checkThisPosition(temp.top, type, Check::UP) ||
+           checkThisPosition(temp.bottom, type, Check::DOWN) ||
+           checkThisPosition(temp.left, type, Check::LEFT) ||
+           checkThisPosition(temp.right, type, Check::RIGHT);
+}
+
+bool GameManager::specialToPosition(Board* cell, Board& origin) {
+    if (!cell || !cell->isFilled() || cell->isFalling || !cell->panel->isSwitchable()) {
+        return false;
+    }
+    return askPowerSwaps(origin, *cell, false);
+}
+
+Routine GameManager::suggestPiece() {
+    co_await wait(suggestionTimer);
+    if (gameState != GameState::GameActive) {
+        co_return;
+    }
+    for (const Weak<GameObject>& handle : suggestedPieces) {
+        GameObject* shown = handle.get();
+        if (!shown || !shown->activeInHierarchy()) {
+            notifyBoardHasChanged();
+            co_return;
+        }
+        if (auto* tracker = shown->getComponent<PieceTracker>()) {
+            GameEvents::emit({.type = "hint", .x = (*tracker->arrayRef)[0], .y = (*tracker->arrayRef)[1]});
+        }
+        TweenManager& tweens = engine().tweens();
+        Weak<GameObject> target = handle;
+        tweens
+            .value(*shown, 0.75f * pieceOriginalSize.x, 1.25f * pieceOriginalSize.x, 1.f,
+                   [this, target](float v) {
+                       if (GameObject* object = target.get()) {
+                           suggestPieceScaler(v, *object);
+                       }
+                   })
+            .pingPong();
+        shown->transform.localRotation = 340.f;
+        tweens.rotate(*shown, 20.f, 0.8f).pingPong();
+    }
+}
+
+// The hint is undone on the first update after any change of the board.
+void GameManager::suggestPieceScaler(float val, GameObject& go) {
+    if (checkedPossibleMove) {
+        go.transform.localScale = {val, val, 1.f};
+        return;
+    }
+    engine().tweens().cancel(go);
+    go.transform.localScale = pieceOriginalSize;
+    go.transform.localRotation = 0.f;
+    BrixUtils::autoScalePadded(go);
+}
+
+Routine GameManager::resetBoard() {
+    GameEvents::emit({.type = "noMoreMoves"});
+    if (animScript) {
+        animScript->doAnim(animType::NOMOREMOVES, 0, 0);
+    }
+    BrixRelay::onNoMoreMoves();
+    co_await wait(noMoreMoveResetTime);
+    notifyBoardHasChanged();
+    GameEvents::emit({.type = "reshuffle"});
+    for (const auto& cell : board) {
+        cell->reset(pieceTypes[0], ranType());
+    }
+    BrixRelay::onComboEnd();
+    BrixRelay::onBoardReset();
+    isCheckingPossibleMoves = false;
+}
+
+void GameManager::increaseCombo() {
+    currentCombo += 1;
+    BrixRelay::onCombo();
+    if (currentCombo > 1) {
+        if (ComboPopUp* banner = comboScript.get()) {
+            banner->stopRoutine("displayCombo");
+            banner->startRoutine("displayCombo", banner->displayCombo(currentCombo));
+        }
+    }
+    maxCombo = std::max(maxCombo, currentCombo);
+}
+
+void GameManager::increaseScore(int num, int x, int y) {
+    int s = BrixRelay::onScoreIssue(num, x, y);
+    if (currentCombo >= 1) {
+        s = static_cast<int>((currentCombo / 10.0 + 1.5) * s);
+    }
+    VisualManager* vm = BrixUtils::vm();
+    if (vm && vm->displayScoreHUD && isInside(x, y)) {
+        if (HUDPopUp* hud = iBoard(x, y).scoreHUD.get()) {
+            hud->display(s);
+        }
+    }
+    score += s;
+    GameEvents::emit({.type = "score", .x = x, .y = y, .amount = s, .combo = currentCombo});
+}
+
+} // namespace orchard

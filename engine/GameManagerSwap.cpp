@@ -1,0 +1,173 @@
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
+#include "engine/PieceTracker.h"
+#include "extras/GP_TrayItem.h"
+#include "meta/MusicControll.h"
+#include "panels/BoardPanel.h"
+#include "platform/Engine.h"
+
+namespace orchard {
+
+namespace {
+
+bool trackerDisabled(Board& cell) {
+    GameObject* shown = cell.piece()->visual();
+    auto* tracker = shown ? shown->getComponent<PieceTracker>() : nullptr;
+    return tracker && !tracker->enabled();
+}
+
+} // namespace
+
+// The four power questions, in the order both the swap and the move search ask them.
+bool GameManager::askPowerSwaps(Board& first, Board& second, bool execute) {
+    PieceDefinition* k1 = first.pd();
+    PieceDefinition* k2 = second.pd();
+    GamePiece* g1 = first.piece().get();
+    GamePiece* g2 = second.piece().get();
+    const int x1 = first.x(), y1 = first.y(), x2 = second.x(), y2 = second.y();
+    return k1->powerMatched(x1, y1, x2, y2, execute, k1, k2) ||
+           k2->powerMatched(x1, y1, x2, y2, execute, k2, k1) ||
+           k1->powerMatched(*first.arrayRef, *second.arrayRef, execute, g1, g2) ||
+           k2->powerMatched(*first.arrayRef, *second.arrayRef, execute, g2, g1);
+}
+
+void GameManager::draggedFromHere(const ArrayRef& pos, const ArrayRef& partner) {
+    if ((moveOnlyAfterSettle && !checkedPossibleMove) || !canMove) {
+        return;
+    }
+    if (!isInside(partner[0], partner[1]) || !isInside(pos[0], pos[1])) {
+        return;
+    }
+    Board& first = iBoard(pos);
+    Board& second = iBoard(partner);
+    if (!first.panel->isSwitchable() || !second.panel->isSwitchable()) {
+        return;
+    }
+    if (first.isFalling || second.isFalling || !first.isFilled() || !second.isFilled()) {
+        return;
+    }
+    if (trackerDisabled(first) || trackerDisabled(second)) {
+        return;
+    }
+    if (askPowerSwaps(first, second, true)) {
+        playerMadeAMove();
+        return;
+    }
+    startRoutine(switchPositions(pos[0], pos[1], partner[0], partner[1]));
+}
+
+bool GameManager::swapMakesLine(int x1, int y1, int x2, int y2) {
+    const Check directions[] = {Check::UP,      Check::DOWN,     Check::LEFT,       Check::RIGHT,
+                                Check::TopLeft, Check::TopRight, Check::BottomLeft, Check::BottomRight};
+    const int c1 = iBoard(x1, y1).piece()->slotNum;
+    const int c2 = iBoard(x2, y2).piece()->slotNum;
+    for (Check d : directions) {
+        if (checkThisPosition(x1, y1, c1, d)) {
+            return true;
+        }
+    }
+    for (Check d : directions) {
+        if (checkThisPosition(x2, y2, c2, d)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2) {
+    GP_TrayItem* tray = scene().findComponent<GP_TrayItem>();
+    MusicControll& sound = MusicControll::instance(scene());
+    sound.MakeSound(sound.switchSoundFx);
+    Board& first = iBoard(posX1, posY1);
+    Board& second = iBoard(posX2, posY2);
+    first.isFalling = true;
+    second.isFalling = true;
+    exchangePieces(first, second);
+    first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await wait(gemSwitchSpeed);
+    const bool handArmed = tray && tray->bantayClicked;
+    if (!swapMakesLine(posX1, posY1, posX2, posY2) && !handArmed) {
+        startRoutine(revertMove(posX1, posY1, posX2, posY2));
+        co_return;
+    }
+    first.isFalling = false;
+    second.isFalling = false;
+    first.isActive = true;
+    second.isActive = true;
+    playerMadeAMove();
+    if (handArmed) {
+        tray->AllButtonNormal();
+    }
+}
+
+Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
+    GameEvents::emit({.type = "swapBack", .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
+    MusicControll& sound = MusicControll::instance(scene());
+    sound.MakeSound(sound.badMoveSoundFx);
+    canMove = false;
+    Board& first = iBoard(posX1, posY1);
+    Board& second = iBoard(posX2, posY2);
+    exchangePieces(first, second);
+    first.applyTweening(gemSwitchSpeed);
+    second.applyTweening(gemSwitchSpeed);
+    co_await wait(gemSwitchSpeed);
+    first.isFalling = false;
+    second.isFalling = false;
+    first.isActive = true;
+    second.isActive = true;
+    canMove = true;
+}
+
+// Counts same-colour matchable cells walking from {xPos, yPos} by (dx, dy), not counting the start.
+int GameManager::countRun(int xPos, int yPos, int dx, int dy, int mType) {
+    int count = 0;
+    for (int x = xPos + dx, y = yPos + dy; isInside(x, y); x += dx, y += dy) {
+        Board& cell = iBoard(x, y);
+        if (!cell.canBeMatched() || cell.piece()->slotNum != mType) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool GameManager::checkThisPosition(int xPos, int yPos, int mType, Check dir) {
+    if (!isInside(xPos, yPos)) {
+        return false;
+    }
+    Board& cell = iBoard(xPos, yPos);
+    if (!cell.isFilled() || !cell.panel->isSwitchable()) {
+        return false;
+    }
+    int vertical = 0;
+    if (dir != Check::UP) {
+        vertical += countRun(xPos, yPos, 0, -1, mType);
+    }
+    if (dir != Check::DOWN) {
+        vertical += countRun(xPos, yPos, 0, 1, mType);
+    }
+    if (vertical >= 2) {
+        return true;
+    }
+    int horizontal = 0;
+    if (dir != Check::RIGHT) {
+        horizontal += countRun(xPos, yPos, -1, 0, mType);
+    }
+    if (dir == Check::LEFT) {
+        return horizontal >= 2;
+    }
+    horizontal += countRun(xPos, yPos, 1, 0, mType);
+    return horizontal >= 2;
+}
+
+bool GameManager::checkThisPosition(Board* cell, int type, Check dir) {
+    if (!cell || !cell->isFilled()) {
+        return false;
+    }
+    return checkThisPosition(cell->x(), cell->y(), type, dir);
+}
+
+} // namespace orchard

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Enums.h"
+#include "platform/Component.h"
+
+namespace orchard {
+
+// On every piece visual: turns a press and a drag onto a neighbour into a swap request, and a
+// press and release on the same piece into a tap.
+class PieceTracker : public Component {
+public:
+    ArrayRefPtr arrayRef = std::make_shared<const ArrayRef>(ArrayRef{0, 0});
+
+    static bool isBeingDragged;
+    static ArrayRefPtr dragOrigin;
+
+    void onPointerDown() override;
+    void onPointerEnter() override;
+    void onPointerUp() override;
+    void onPointerClick() override;
+};
+
+} // namespace orchard

@@ -1,0 +1,68 @@
+#include "engine/ScoreVisuals.h"
+
+#include "platform/Engine.h"
+
+#include <string>
+
+namespace orchard {
+
+void ComboPopUp::start() {
+    combotxt = gameObject().getComponent<TextMesh>();
+    oriScale = transform().localScale;
+    transform().localScale = {};
+    newSize = oriScale * 1.5f;
+}
+
+// Restarted for every new combo value: a banner still growing or shrinking starts again from nothing.
+Routine ComboPopUp::displayCombo(int num) {
+    TweenManager& tweens = engine().tweens();
+    tweens.cancel(gameObject());
+    transform().localScale = {};
+    if (combotxt) {
+        combotxt->text = "Combo\n" + std::to_string(num);
+    }
+    tweens.scale(gameObject(), newSize, 0.5f);
+    co_await wait(0.5);
+    tweens.scale(gameObject(), oriScale, 0.5f);
+    co_await wait(1.0);
+    transform().localScale = {};
+}
+
+void HUDPopUp::awake() {
+    myLabel = gameObject().getComponent<TextMesh>();
+    if (myLabel) {
+        myLabel->text = "123456";
+    }
+    showSize = {0.1f, 0.1f, 0.1f};
+    transform().localScale = hideSize;
+}
+
+void HUDPopUp::display(int score) {
+    if (myLabel) {
+        myLabel->text = "+" + std::to_string(score);
+    }
+    if (auto* animator = gameObject().getComponent<Animator>()) {
+        animator->play("HubScorePopUp");
+    }
+    stopRoutine("showMe");
+    startRoutine("showMe", showMe());
+}
+
+Routine HUDPopUp::showMe() {
+    transform().localScale = showSize;
+    co_await wait(0.7);
+    transform().localScale = hideSize;
+}
+
+void NoMoreMoves::start() {
+    const Vec3 current = transform().localScale;
+    engine().tweens().scale(gameObject(), {2.f * current.x, 2.f * current.y, current.z}, 0.5f);
+}
+
+void Lifespan::onEnable() {
+    if (auto* particles = gameObject().getComponent<ParticleEffect>()) {
+        scene().destroy(gameObject(), particles->startLifetime + particles->duration);
+    }
+}
+
+} // namespace orchard

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "level/GP_ClassData.h"
+#include "platform/Component.h"
+#include "platform/Weak.h"
+
+#include <optional>
+
+namespace orchard {
+
+// Reads the level's fruit set before the grid is built: the number of colours and the visuals of
+// the normal, line and bomb kinds. It is also where a level file is checked and, if unusable, refused.
+class SetUpListQua : public Component {
+public:
+    Weak<GameObject> piecesManager;
+
+    // False when the level was refused; the board is then not built.
+    bool Settup_ListQua();
+
+    // The checked level file, once read (absent when there was none).
+    const std::optional<GP_ClassData>& level() const { return levelData; }
+    bool refused() const { return wasRefused; }
+
+private:
+    std::optional<GP_ClassData> levelData;
+    bool wasRefused = false;
+};
+
+} // namespace orchard

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Visuals.h"
+#include "platform/Weak.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+class GameManager;
+class GamePiece;
+
+// The level's goal: its limit, its score thresholds and its item goals. It starts the game.
+class WinningConditions : public Component {
+public:
+    bool startGameImmediately = true;
+    float checkSpeed = 1.f;
+    bool specialTheLeftovers = true;
+    float secondsPerSpecial = 5.f;
+    int movesPerSpecial = 5;
+    bool popSpecialsBeforeEnd = true;
+    bool isTimerGame = false;
+    Weak<TextMesh> timeLabel;
+    Weak<TextMesh> timeText;
+    float TimeGiven = 120.f;
+    bool isMaxMovesGame = false;
+    Weak<TextMesh> movesLabel;
+    Weak<TextMesh> movesText;
+    int allowedMoves = 40;
+    bool isScoreGame = true;
+    bool scoreRequiredWin = true;
+    bool scoreEndsGame = false;
+    int scoreToReach = 10000;
+    int scoreMilestone2 = 20000;
+    int scoreMilestone3 = 30000;
+    bool isClearShadedGame = false;
+    bool shadesRequiredWin = true;
+    bool shadesEndsGame = true;
+    int shadesLeft = 1;
+    bool isGetTypesGame = false;
+    bool typesRequiredWin = true;
+    bool typeEndsGame = true;
+    bool collectedAll = false;
+    bool isTreasureGame = false;
+    bool treasureRequiredWin = true;
+    bool treasureEndsGame = true;
+    Weak<TextMesh> treasureLabel;
+    Weak<TextMesh> treasureText;
+    int numOfTreasures1 = 3;
+    int numOfTreasures2 = 3;
+    int countSpwanTreasure1 = 3;
+    int countSpwanTreasure2 = 3;
+    int maxOnScreen = 2;
+    int chanceToSpawn = 10;
+    std::vector<std::array<float, 2>> treasureGoal;
+    std::vector<std::shared_ptr<GamePiece>> treasureList;
+    int treasuresCollected = 0;
+    int treasuresSpawned = 0;
+    Weak<GameObject> GameOverMessage;
+    Weak<Animator> LayerWinAnim;
+    Weak<Animator> LayerGameOverAnim;
+    std::vector<Weak<GameObject>> ListQuaMission;
+    std::vector<Weak<TextMesh>> ListTextMesh;
+    std::vector<std::string> lstSoluongquaComplete;
+    GameManager* gm = nullptr;
+    float timeKeeper = 0.f;
+    bool isGameOver = false;
+    std::vector<Weak<GameObject>> Starts;
+    std::string particleStar;
+    bool isFruitBom = false;
+    int MaxBom = 0;
+    int countBom = 0;
+    bool checkGameoverbom = false;
+    bool checkgio = false;
+    Weak<TextMesh> txtWinScore;
+    Weak<TextMesh> txtWinLevel;
+    Weak<TextMesh> txtFailScore;
+    Weak<TextMesh> txtFailLevel;
+    std::string SauBom;
+    Weak<GameObject> halo;
+    Weak<GameObject> LayerShare;
+
+    template <class V> void visitFields(V& v) {
+        v("startGameImmediately", startGameImmediately);
+        v("checkSpeed", checkSpeed);
+        v("specialTheLeftovers", specialTheLeftovers);
+        v("secondsPerSpecial", secondsPerSpecial);
+        v("movesPerSpecial", movesPerSpecial);
+        v("popSpecialsBeforeEnd", popSpecialsBeforeEnd);
+        v("isTimerGame", isTimerGame);
+        v("TimeGiven", TimeGiven);
+        v("isMaxMovesGame", isMaxMovesGame);
+        v("allowedMoves", allowedMoves);
+        v("scoreToReach", scoreToReach);
+        v("scoreMilestone2", scoreMilestone2);
+        v("scoreMilestone3", scoreMilestone3);
+        v("isGetTypesGame", isGetTypesGame);
+        v("isTreasureGame", isTreasureGame);
+        v("numOfTreasures1", numOfTreasures1);
+        v("numOfTreasures2", numOfTreasures2);
+        v("countSpwanTreasure1", countSpwanTreasure1);
+        v("countSpwanTreasure2", countSpwanTreasure2);
+        v("maxOnScreen", maxOnScreen);
+        v("chanceToSpawn", chanceToSpawn);
+        v("isFruitBom", isFruitBom);
+        v("MaxBom", MaxBom);
+    }
+
+    void start() override;
+    void startThisGame();
+    Routine timer();
+};
+
+} // namespace orchard

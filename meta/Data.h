@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/PrefsStore.h"
+
+#include <string>
+
+namespace orchard {
+
+// Names of the most used preference keys, and the int arithmetic on them.
+class Data {
+public:
+    static constexpr const char* keyScore = "score";
+    static constexpr const char* keyGio = "totalgio";
+    static constexpr const char* keyCoin = "totalcoin";
+    static constexpr const char* keyBinhThuoc = "totalbinhthuoc";
+    static constexpr const char* keyBinhXit = "totalbinhxit";
+    static constexpr const char* keyBanTay = "totalbantay";
+    static constexpr const char* keyBua = "totalbua";
+    static constexpr const char* keyDateTime = "time";
+    static constexpr const char* level = "level";
+
+    static int GetData(const PrefsStore& store, const std::string& key) { return store.getInt(key); }
+    static void UpdateData(PrefsStore& store, const std::string& key, int amount) {
+        store.setInt(key, store.getInt(key) + amount);
+    }
+    static void RemoveData(PrefsStore& store, const std::string& key, int amount) {
+        store.setInt(key, store.getInt(key) - amount);
+    }
+};
+
+} // namespace orchard

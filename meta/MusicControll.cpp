@@ -1,0 +1,42 @@
+#include "meta/MusicControll.h"
+
+#include "platform/Engine.h"
+
+namespace orchard {
+
+Weak<MusicControll>& MusicControll::current() {
+    static Weak<MusicControll> player;
+    return player;
+}
+
+MusicControll& MusicControll::instance(Scene& scene) {
+    if (MusicControll* existing = musicControll()) {
+        return *existing;
+    }
+    GameObject& object = scene.createObject("MusicControll");
+    object.tag = "music";
+    return object.addComponent<MusicControll>();
+}
+
+// The first player of a run stays for the whole run; any later copy removes itself at once.
+void MusicControll::awake() {
+    MusicControll* existing = musicControll();
+    if (!existing) {
+        current() = weakOf(*this);
+    } else if (existing != this) {
+        scene().destroy(gameObject());
+        return;
+    }
+    if (firstTime) {
+        firstTime = false;
+        engine().keepAcrossLoads(gameObject());
+    }
+}
+
+void MusicControll::MakeSound(const std::string& clip) {
+    if (!clip.empty() && isSoundOn) {
+        engine().sound().playOnce(clip);
+    }
+}
+
+} // namespace orchard

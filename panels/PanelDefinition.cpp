@@ -1,0 +1,29 @@
+#include "panels/PanelDefinition.h"
+
+#include "engine/BrixUtils.h"
+#include "panels/BoardPanel.h"
+
+namespace orchard {
+
+GameManager* PanelDefinition::gm() const {
+    return BrixUtils::gm();
+}
+
+bool PanelDefinition::gotHit(BoardPanel& bp) {
+    playAudioVisuals(bp);
+    bp.durability -= 1;
+    return true;
+}
+
+void PanelDefinition::onGameStart(Board&) {}
+void PanelDefinition::onPanelCreate(BoardPanel&) {}
+void PanelDefinition::onPanelDestroy(BoardPanel&) {}
+void PanelDefinition::onPanelClicked(BoardPanel&) {}
+void PanelDefinition::onPlayerMove(BoardPanel&) {}
+void PanelDefinition::onBoardStabilize(BoardPanel&) {}
+
+bool PanelDefinition::splashDamage(BoardPanel&) {
+    return false;
+}
+
+} // namespace orchard

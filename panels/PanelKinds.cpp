@@ -1,0 +1,73 @@
+#include "panels/PanelKinds.h"
+
+#include "effects/CustomAnimations.h"
+#include "engine/Board.h"
+#include "engine/GameManager.h"
+#include "panels/BoardPanel.h"
+
+namespace orchard {
+
+namespace {
+
+void playAtPanel(const PanelDefinition& kind, animType effect, BoardPanel& bp) {
+    GameManager* manager = kind.gm();
+    if (manager && manager->animScript) {
+        manager->animScript->doAnim(effect, *bp.master->arrayRef);
+    }
+}
+
+// Rocks and ice crack from a match next to them.
+bool crackBySplash(PanelDefinition& kind, BoardPanel& bp) {
+    bp.durability -= 1;
+    kind.playAudioVisuals(bp);
+    return true;
+}
+
+} // namespace
+
+bool BasicPanel::gotHit(BoardPanel&) {
+    return false;
+}
+
+bool EmptyPanel::gotHit(BoardPanel&) {
+    return false;
+}
+
+// A hole takes a piece only while something further down still needs one.
+bool EmptyPanel::allowsGravity(BoardPanel& bp) {
+    GameManager* manager = gm();
+    return manager && manager->countBlockedUnfilled(bp.master->x(), bp.master->y(), true) > 0;
+}
+
+void LockedPanel::playAudioVisuals(BoardPanel& bp) {
+    playAtPanel(*this, animType::LOCKHIT, bp);
+}
+
+bool RockPanel::splashDamage(BoardPanel& bp) {
+    return crackBySplash(*this, bp);
+}
+
+void RockPanel::playAudioVisuals(BoardPanel& bp) {
+    playAtPanel(*this, animType::ROCKHIT, bp);
+}
+
+bool FrostPanel::splashDamage(BoardPanel& bp) {
+    return crackBySplash(*this, bp);
+}
+
+void FrostPanel::playAudioVisuals(BoardPanel& bp) {
+    playAtPanel(*this, animType::ICEHIT, bp);
+}
+
+void ShadedPanel::playAudioVisuals(BoardPanel& bp) {
+    playAtPanel(*this, animType::SHADEHIT, bp);
+}
+
+bool aTemplate2::gotHit(BoardPanel& bp) {
+    PanelDefinition::gotHit(bp);
+    playAudioVisuals(bp);
+    bp.durability -= 1;
+    return true;
+}
+
+} // namespace orchard

@@ -1,0 +1,219 @@
+#include "effects/CustomAnimations.h"
+#include "effects/VisualManager.h"
+#include "engine/GameManager.h"
+#include "engine/NormalPiece.h"
+#include "engine/ScoreVisuals.h"
+#include "extras/GP_TrayBasket.h"
+#include "extras/GP_TrayItem.h"
+#include "level/BoardLayout.h"
+#include "level/GP_ConfigData.h"
+#include "level/SetUpListQua.h"
+#include "level/WinningConditions.h"
+#include "meta/MusicControll.h"
+#include "panels/PanelKinds.h"
+#include "pieces/SpecialKinds.h"
+#include "platform/Engine.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameTemplates.h"
+
+namespace orchard {
+
+namespace {
+
+// Board placement in world units: the board is 7 x 9 cells of pitch 1, a little below centre,
+// leaving the top of the portrait screen for the score and the goals.
+constexpr float boardCentreY = -0.6f;
+
+void applyOrLog(Scene& scene, const std::string& error) {
+    if (!error.empty()) {
+        scene.engine().log().write("Scene setting refused: " + error);
+    }
+}
+
+TextMesh& addText(Scene& scene, const std::string& name, Vec3 at, float fontSize,
+                  GameObject* parent = nullptr) {
+    GameObject& object = scene.createObject(name, parent);
+    object.transform.localPosition = at;
+    auto& text = object.addComponent<TextMesh>();
+    text.fontSize = fontSize;
+    text.onCanvas = true;
+    return text;
+}
+
+std::vector<std::string> fruitSkins(const std::string& suffix) {
+    std::vector<std::string> skins;
+    for (const std::string& fruit : fruitNames()) {
+        skins.push_back("Prefabs/Fruit/" + fruit + suffix);
+    }
+    return skins;
+}
+
+GameObject& buildPieceKinds(Scene& scene, const SceneSettings& settings) {
+    GameObject& kinds = scene.createObject("pieceManager");
+    auto& normal = kinds.addComponent<NormalPiece>();
+    normal.skin = fruitSkins("");
+    normal.scorePerCube = 10;
+    applyOrLog(scene, settings.apply("NormalPiece", normal));
+
+    auto configure = [&](PieceDefinition& kind, const char* name, std::vector<std::string> skins, int score,
+                         bool special) {
+        kind.skin = std::move(skins);
+        kind.scorePerCube = score;
+        kind.isSpecial = special;
+        applyOrLog(scene, settings.apply(name, kind));
+    };
+    // Line pieces and bombs keep their fruit's colour and stand in lines; the rest are colourless.
+    configure(kinds.addComponent<HorizontalPiece>(), "HorizontalPiece", fruitSkins("_h"), 20, false);
+    configure(kinds.addComponent<VerticalPiece>(), "VerticalPiece", fruitSkins("_v"), 20, false);
+    configure(kinds.addComponent<BombPiece>(), "BombPiece", fruitSkins("_zpow"), 30, false);
+    configure(kinds.addComponent<SpecialFive>(), "SpecialFive", {"Prefabs/Pieces/five"}, 50, true);
+    configure(kinds.addComponent<SpecialSix>(), "SpecialSix", {"Prefabs/Pieces/six"}, 60, true);
+    configure(kinds.addComponent<TreasurePiece>(), "TreasurePiece",
+              {"Prefabs/Pieces/worm1", "Prefabs/Pieces/worm2"}, 0, true);
+    return kinds;
+}
+
+template <class Kind> Kind& addPanelKind(GameObject& kinds, std::vector<std::string> skins, bool inFront) {
+    auto& kind = kinds.addComponent<Kind>();
+    kind.skin = std::move(skins);
+    kind.isInFront = inFront;
+    return kind;
+}
+
+// Level files number the panel kinds in this order.
+std::vector<PanelDefinition*> buildPanelKinds(GameObject& kinds) {
+    std::vector<PanelDefinition*> numbered;
+    numbered.push_back(&addPanelKind<BasicPanel>(kinds, {}, false));
+    numbered.back()->hasNoSkin = true;
+    auto& hole = addPanelKind<EmptyPanel>(kinds, {}, false);
+    hole.hasNoSkin = true;
+    hole.hasDefaultPanel = false;
+    hole.hasStartingPiece = false;
+    numbered.push_back(&hole);
+    numbered.push_back(&addPanelKind<LockedPanel>(kinds, {"Prefabs/Panels/lock"}, true));
+    numbered.push_back(&addPanelKind<RockPanel>(kinds, {"Prefabs/Panels/rock"}, true));
+    numbered.push_back(&addPanelKind<FrostPanel>(kinds, {"Prefabs/Panels/ice"}, true));
+    numbered.push_back(&addPanelKind<ShadedPanel>(kinds, {"Prefabs/Panels/shaded"}, false));
+    numbered.push_back(&addPanelKind<PortalA>(kinds, {"Prefabs/Panels/portalA"}, false));
+    numbered.push_back(&addPanelKind<PortalB>(kinds, {"Prefabs/Panels/portalB"}, false));
+    return numbered;
+}
+
+void buildGoalDisplay(Scene& scene, GP_ConfigData& config, WinningConditions& goals) {
+    GameObject& scorePanel = scene.createObject("MissionScore");
+    scorePanel.transform.localPosition = {0.f, 5.6f, 0.f};
+    config.scoreTarget1 =
+        Component::weakOf(addText(scene, "ScoreTarget1", {-0.8f, 0.f, 0.f}, 0.35f, &scorePanel));
+    config.scoreTarget2 =
+        Component::weakOf(addText(scene, "ScoreTarget2", {0.8f, 0.f, 0.f}, 0.35f, &scorePanel));
+    GameObject& itemPanel = scene.createObject("MissionItems");
+    itemPanel.transform.localPosition = {0.f, 5.6f, 0.f};
+    GameObject& items = scene.createObject("Items", &itemPanel);
+    config.typeMission = {scorePanel.handle(), itemPanel.handle()};
+    config._parentSau = items.handle();
+    config._objectSau = "Prefabs/UI/missionItem";
+    for (const std::string& fruit : fruitNames()) {
+        config.lstSprite.push_back("Textures/Icons/" + fruit);
+    }
+    config.lstSpriteBug = {"Textures/Icons/worm1", "Textures/Icons/worm2"};
+
+    goals.movesLabel = Component::weakOf(addText(scene, "MovesLabel", {2.4f, 6.6f, 0.f}, 0.25f));
+    goals.movesLabel->text = "Moves";
+    goals.movesText = Component::weakOf(addText(scene, "MovesLeft", {2.4f, 6.1f, 0.f}, 0.5f));
+    goals.timeLabel = Component::weakOf(addText(scene, "TimeLabel", {2.4f, 6.6f, 0.f}, 0.25f));
+    goals.timeLabel->text = "Time";
+    goals.timeText = Component::weakOf(addText(scene, "TimeLeft", {2.4f, 6.1f, 0.f}, 0.5f));
+    goals.treasureLabel = Component::weakOf(addText(scene, "WormLabel", {-2.4f, 6.6f, 0.f}, 0.25f));
+    goals.treasureLabel->text = "Worms";
+    goals.treasureText = Component::weakOf(addText(scene, "WormsLeft", {-2.4f, 6.1f, 0.f}, 0.5f));
+    GameObject& halo = scene.createObject("Halo");
+    halo.addComponent<SpriteRenderer>().sprite = "Textures/UI/halo";
+    halo.setActive(false);
+    goals.halo = halo.handle();
+    GameObject& share = scene.createObject("LayerShare");
+    goals.LayerShare = share.handle();
+}
+
+void buildScoreDisplay(Scene& scene, VisualManager& visuals) {
+    visuals.scoreTxtObject1 = Component::weakOf(addText(scene, "ScoreText1", {-2.4f, 6.1f, 0.f}, 0.5f));
+    visuals.scoreTxtObject2 = Component::weakOf(addText(scene, "ScoreText2", {0.f, 7.f, 0.f}, 0.3f));
+    visuals.movesTxtObject = Component::weakOf(addText(scene, "MovesMade", {0.f, -6.f, 0.f}, 0.25f));
+    GameObject& banner = scene.createObject("ComboBanner");
+    banner.transform.localPosition = {0.f, 1.f, -40.f};
+    banner.addComponent<TextMesh>().fontSize = 0.8f;
+    banner.addComponent<ComboPopUp>();
+    visuals.comboTxtObject = banner.handle();
+}
+
+void sizeLayout(BoardLayout& layout, int cells) {
+    layout.pieceArray.assign(static_cast<size_t>(cells), 0);
+    layout.colorArray.assign(static_cast<size_t>(cells), 0);
+    layout.colorWeight.assign(static_cast<size_t>(cells), WeightedLayout{});
+}
+
+} // namespace
+
+void buildGamePlay(Scene& scene, const SceneSettings& settings) {
+    MusicControll::instance(scene);
+    GameObject& pieceKinds = buildPieceKinds(scene, settings);
+    GameObject& panelKinds = scene.createObject("panelManager");
+    std::vector<PanelDefinition*> numberedPanels = buildPanelKinds(panelKinds);
+
+    GameObject& level = scene.createObject("GameManagerPanel");
+    level.transform.localPosition = {0.f, boardCentreY, 0.f};
+    auto& gm = level.addComponent<GameManager>();
+    gm.boardWidth = 7;
+    gm.boardHeight = 9;
+    gm.size = 1.f;
+    gm.eliminatePreStartMatch = true;
+    gm.pieceManager = pieceKinds.handle();
+    gm.panelManager = panelKinds.handle();
+    applyOrLog(scene, settings.apply("GameManager", gm));
+    auto& goals = level.addComponent<WinningConditions>();
+    for (int x = 0; x < gm.boardWidth; ++x) {
+        goals.treasureGoal.push_back({static_cast<float>(x), 0.f});
+    }
+    applyOrLog(scene, settings.apply("WinningConditions", goals));
+    auto& visuals = level.addComponent<VisualManager>();
+    visuals.defaultSquareBackPanel = "Prefabs/Panels/tile";
+    visuals.defaultSquareBackPanel2 = "Prefabs/Panels/tile2";
+    visuals.scoreHUD = "Prefabs/UI/scoreHUD";
+    applyOrLog(scene, settings.apply("VisualManager", visuals));
+    auto& effects = level.addComponent<CustomAnimations>();
+    effects.PieceDestroyEffect = "Prefabs/Effects/destroy";
+    effects.noMoreMoves = "Prefabs/Effects/noMoreMoves";
+    effects.horizontalAnim = "Prefabs/Effects/lineH";
+    effects.verticalAnim = "Prefabs/Effects/lineV";
+    effects.TRBLAnim = "Prefabs/Effects/lineTRBL";
+    effects.TLBRAnim = "Prefabs/Effects/lineTLBR";
+    effects.starAnim = "Prefabs/Effects/star";
+    effects.rainbowAnim = "Prefabs/Effects/rainbow";
+    effects.growingEffect = "Prefabs/Effects/growing";
+    effects.bombAnim = "Prefabs/Effects/bomb";
+    effects.bombx3Anim = "Prefabs/Effects/bombx3";
+    effects.rockAnim = "Prefabs/Effects/rockHit";
+    effects.lockAnim = "Prefabs/Effects/lockHit";
+    effects.iceAnim = "Prefabs/Effects/iceHit";
+    effects.shadedAnim = "Prefabs/Effects/shadeHit";
+    effects.convertingAnim = "Prefabs/Effects/convert";
+    effects.treasureCollectedAnim = "Prefabs/Effects/treasure";
+    auto& layout = level.addComponent<BoardLayout>();
+    layout.gm = &gm;
+    layout.panelScripts = numberedPanels;
+    layout.pieceScripts = pieceKinds.getComponents<PieceDefinition>();
+    sizeLayout(layout, gm.boardWidth * gm.boardHeight);
+    auto& config = level.addComponent<GP_ConfigData>();
+    level.addComponent<SetUpListQua>().piecesManager = pieceKinds.handle();
+
+    buildGoalDisplay(scene, config, goals);
+    buildScoreDisplay(scene, visuals);
+    scene.createObject("TrayItem").addComponent<GP_TrayItem>();
+    scene.createObject("TrayBasket").addComponent<GP_TrayBasket>();
+}
+
+void registerGame(Engine& engine, const SceneSettings& settings) {
+    registerGameTemplates(engine);
+    engine.registerScene("GamePlay", [settings](Scene& scene) { buildGamePlay(scene, settings); });
+}
+
+} // namespace orchard

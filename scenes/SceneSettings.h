@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace orchard {
+
+class Log;
+
+// Field values for the components of a scene, by component kind and field name, applied as the
+// scene is built (before anything comes to life). Used by level designers' scenarios and tests.
+class SceneSettings {
+public:
+    SceneSettings() = default;
+    explicit SceneSettings(nlohmann::json values) : values(std::move(values)) {}
+
+    // Sets the fields this kind has settings for; returns the first error, empty on success.
+    template <class T> std::string apply(const std::string& kind, T& component) const;
+
+    // An error for a kind or field name the scene does not know or a value of the wrong type;
+    // empty when every setting can be applied.
+    std::string check() const;
+
+private:
+    nlohmann::json values = nlohmann::json::object();
+};
+
+} // namespace orchard

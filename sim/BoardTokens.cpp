@@ -1,0 +1,130 @@
+#include "sim/BoardTokens.h"
+
+#include "engine/Board.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
+#include "panels/BoardPanel.h"
+#include "panels/PanelDefinition.h"
+
+#include <sstream>
+
+namespace orchard {
+
+namespace {
+
+struct Prefix {
+    char letter;
+    const char* kind;
+    bool coloured;
+};
+
+constexpr Prefix prefixes[] = {
+    {'H', "HorizontalPiece", true}, {'V', "VerticalPiece", true}, {'B', "BombPiece", true},
+    {'F', "SpecialFive", false},    {'S', "SpecialSix", false},   {'W', "TreasurePiece", true},
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '8';
+}
+
+PieceDefinition* kindNamed(GameManager& gm, const std::string& name) {
+    for (PieceDefinition* kind : gm.pieceTypes) {
+        if (name == kind->kindName()) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> splitTokens(const std::string& row) {
+    std::vector<std::string> tokens;
+    std::string token;
+    std::istringstream stream(row);
+    while (std::getline(stream, token, ' ')) {
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+} // namespace
+
+std::optional<BoardToken> parseBoardToken(const std::string& token) {
+    if (token == ".") {
+        return BoardToken{};
+    }
+    if (token.size() == 1 && isDigit(token[0])) {
+        return BoardToken{"NormalPiece", token[0] - '0'};
+    }
+    for (const Prefix& prefix : prefixes) {
+        if (token.empty() || token[0] != prefix.letter) {
+            continue;
+        }
+        if (!prefix.coloured && token.size() == 1) {
+            return BoardToken{prefix.kind, 0};
+        }
+        const bool worm = prefix.letter == 'W';
+        if (prefix.coloured && token.size() == 2 && isDigit(token[1]) && (!worm || token[1] <= '1')) {
+            return BoardToken{prefix.kind, token[1] - '0'};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string tokenOf(const Board& cell) {
+    if (!cell.isFilled()) {
+        return ".";
+    }
+    const GamePiece& piece = *cell.piece();
+    const std::string kind = piece.pd->kindName();
+    if (kind == "NormalPiece") {
+        return std::to_string(piece.slotNum);
+    }
+    if (kind == "TreasurePiece") {
+        GameObject* shown = piece.visual();
+        return shown && shown->tag == "sau2" ? "W1" : "W0";
+    }
+    for (const Prefix& prefix : prefixes) {
+        if (kind == prefix.kind) {
+            return prefix.coloured ? std::string(1, prefix.letter) + std::to_string(piece.slotNum)
+                                   : std::string(1, prefix.letter);
+        }
+    }
+    return "?";
+}
+
+std::string placeBoard(GameManager& gm, const std::vector<std::string>& rows) {
+    if (static_cast<int>(rows.size()) != gm.boardHeight) {
+        return "board needs " + std::to_string(gm.boardHeight) + " rows, has " + std::to_string(rows.size());
+    }
+    for (int row = 0; row < gm.boardHeight; ++row) {
+        const int y = gm.boardHeight - 1 - row;
+        const std::vector<std::string> tokens = splitTokens(rows[static_cast<size_t>(row)]);
+        if (static_cast<int>(tokens.size()) != gm.boardWidth) {
+            return "board row " + std::to_string(row) + " needs " + std::to_string(gm.boardWidth) + " tokens";
+        }
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            std::optional<BoardToken> token = parseBoardToken(tokens[static_cast<size_t>(x)]);
+            if (!token) {
+                return "board row " + std::to_string(row) + ": unknown token \"" +
+                       tokens[static_cast<size_t>(x)] + "\"";
+            }
+            Board& cell = gm.iBoard(x, y);
+            if (!cell.panel || !cell.panel->pnd->hasStartingPiece) {
+                continue;
+            }
+            if (token->kind.empty()) {
+                cell.setPiece(nullptr);
+                continue;
+            }
+            PieceDefinition* kind = kindNamed(gm, token->kind);
+            if (!kind) {
+                return "the level scene has no piece kind " + token->kind;
+            }
+            cell.createObject(kind, token->colour);
+        }
+    }
+    return {};
+}
+
+} // namespace orchard

@@ -1,0 +1,179 @@
+#include "level/LevelFile.h"
+
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orchard {
+namespace {
+
+// A 2 x 2 board with three panel kinds keeps the files in the table short.
+constexpr LevelLimits smallBoard{2, 2, 3, 2};
+// The shipped levels are made for the 7 x 9 board and its eight panel kinds.
+constexpr LevelLimits shippedBoard{7, 9, 8, 2};
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    LevelLimits limits;
+    std::string reason;
+};
+
+TEST(LevelFileTest, UnusableFilesAreRefusedWithTheirReason) {
+    const std::vector<RefusedCase> cases = {
+        {"not JSON", R"({"num": [0, 0, 0, 0])", smallBoard, "not valid JSON"},
+        {"not an object", R"([0, 0, 0, 0])", smallBoard, "top level: expected object, got array"},
+        {"member of the wrong type", R"({"move": "ten", "num": [0, 0, 0, 0]})", smallBoard,
+         "member \"move\": expected integer, got string"},
+        {"nested member of the wrong type",
+         R"({"lstMissionFruitAmout": [{"name": "apple", "amount": 3}, {"name": "pear", "amount": "3"}],
+             "num": [0, 0, 0, 0]})",
+         smallBoard, "member \"lstMissionFruitAmout[1].amount\": expected integer, got string"},
+        {"fruit name that leaves the fruit folder", R"({"loaiqua": ["apple", "../x"], "num": [0, 0, 0, 0]})",
+         smallBoard, "\"loaiqua\"[1] \"../x\" is not a plain fruit name"},
+        {"empty fruit name", R"({"loaiqua": [""], "num": [0, 0, 0, 0]})", smallBoard,
+         "\"loaiqua\"[0] \"\" is not a plain fruit name"},
+        {"ten fruits",
+         R"({"loaiqua": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"], "num": [0, 0, 0, 0]})",
+         smallBoard, "\"loaiqua\" names 10 fruits; at most 9 can be in play"},
+        {"no panel list", R"({"move": 20})", smallBoard, "\"num\" has 0 entries; the 2x2 board needs 4"},
+        {"short panel list", R"({"num": [0, 0, 0]})", smallBoard,
+         "\"num\" has 3 entries; the 2x2 board needs 4"},
+        {"negative panel kind", R"({"num": [0, 0, -1, 0]})", smallBoard, "\"num\"[2] is -1"},
+        {"panel kind one past the last", R"({"num": [0, 0, 0, 3]})", smallBoard, "\"num\"[3] is 3"},
+        {"worm level with one count", R"({"targetBug": true, "soluongSau": [4], "num": [0, 0, 0, 0]})",
+         smallBoard, "a worm level needs two \"soluongSau\" entries, found 1"},
+        {"worm level without counts", R"({"targetBug": true, "num": [0, 0, 0, 0]})", smallBoard,
+         "a worm level needs two \"soluongSau\" entries, found 0"},
+        {"worm level with one worm icon", R"({"targetBug": true, "soluongSau": [4, 0], "num": [0, 0, 0, 0]})",
+         LevelLimits{2, 2, 3, 1}, "a worm level needs two worm icons, the scene has 1"},
+    };
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        Result<GP_ClassData> level = parseLevelFile(refused.text, refused.limits);
+        ASSERT_FALSE(level.ok());
+        EXPECT_NE(level.error().find(refused.reason), std::string::npos) << level.error();
+    }
+}
+
+TEST(LevelFileTest, AcceptedFileGivesEveryField) {
+    const char* text = R"({
+        "timeGiven": 90.5, "move": 25, "score1": 1000, "score2": 2000, "score3": 3000,
+        "lstMissionFruitAmout": [{"name": "apple", "amount": 12}, {"name": "pear", "amount": 7}],
+        "targetTime": true, "targetMove": false, "taregtScore": true, "targetFruit": true,
+        "targetBug": true, "targetBom": true,
+        "loaiqua": ["apple", "pear", "Green_grape-2"], "soluongSau": [4, 0, 9], "soluongBom": 3,
+        "num": [0, 1, 2, 0, 99, -5],
+        "unknownKey": {"ignored": true}
+    })";
+    Result<GP_ClassData> level = parseLevelFile(text, smallBoard);
+    ASSERT_TRUE(level.ok()) << level.error();
+    EXPECT_FLOAT_EQ(level->timeGiven, 90.5f);
+    EXPECT_EQ(level->move, 25);
+    EXPECT_EQ(level->score1, 1000);
+    EXPECT_EQ(level->score2, 2000);
+    EXPECT_EQ(level->score3, 3000);
+    ASSERT_EQ(level->lstMissionFruitAmout.size(), 2u);
+    EXPECT_EQ(level->lstMissionFruitAmout[1].name, "pear");
+    EXPECT_EQ(level->lstMissionFruitAmout[1].amount, 7);
+    EXPECT_TRUE(level->targetTime);
+    EXPECT_FALSE(level->targetMove);
+    EXPECT_TRUE(level->taregtScore);
+    EXPECT_TRUE(level->targetFruit);
+    EXPECT_TRUE(level->targetBug);
+    EXPECT_TRUE(level->targetBom);
+    EXPECT_EQ(level->loaiqua, (std::vector<std::string>{"apple", "pear", "Green_grape-2"}));
+    EXPECT_EQ(level->soluongSau, (std::vector<int>{4, 0, 9}));
+    EXPECT_EQ(level->soluongBom, 3);
+    // Entries past the last cell are kept but never checked.
+    EXPECT_EQ(level->num, (std::vector<int>{0, 1, 2, 0, 99, -5}));
+}
+
+TEST(LevelFileTest, AbsentMembersKeepTheirDefaults) {
+    Result<GP_ClassData> level = parseLevelFile(R"({"num": [2, 2, 2, 2]})", LevelLimits{2, 2, 3, 0});
+    ASSERT_TRUE(level.ok()) << level.error();
+    EXPECT_EQ(level->move, 0);
+    EXPECT_FALSE(level->targetBug);
+    EXPECT_TRUE(level->loaiqua.empty());
+    EXPECT_TRUE(level->soluongSau.empty());
+    EXPECT_TRUE(level->lstMissionFruitAmout.empty());
+}
+
+std::string readShippedLevel(int number) {
+    std::ifstream file(std::string(ORCHARD_SOURCE_ASSETS) + "/Level/Level" + std::to_string(number) +
+                       ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(LevelFileTest, ShippedLevelsAreAccepted) {
+    const std::vector<std::string> fruitArt = {"apple", "banana",     "grape", "orange",
+                                               "pear",  "strawberry", "lemon"};
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE("Level" + std::to_string(number));
+        const std::string text = readShippedLevel(number);
+        ASSERT_FALSE(text.empty());
+        Result<GP_ClassData> level = parseLevelFile(text, shippedBoard);
+        ASSERT_TRUE(level.ok()) << level.error();
+        EXPECT_LT(level->score1, level->score2);
+        EXPECT_LT(level->score2, level->score3);
+        EXPECT_TRUE(level->targetMove || level->targetTime);
+        EXPECT_FALSE(level->targetFruit && level->targetBug);
+        for (const std::string& fruit : level->loaiqua) {
+            EXPECT_NE(std::find(fruitArt.begin(), fruitArt.end(), fruit), fruitArt.end()) << fruit;
+        }
+        // A mission fruit that is not in play could never be collected.
+        for (const MissionType& mission : level->lstMissionFruitAmout) {
+            EXPECT_NE(std::find(level->loaiqua.begin(), level->loaiqua.end(), mission.name),
+                      level->loaiqua.end())
+                << mission.name;
+            EXPECT_GT(mission.amount, 0);
+        }
+        EXPECT_EQ(level->targetFruit, !level->lstMissionFruitAmout.empty());
+    }
+}
+
+TEST(LevelFileTest, OnlyPlainNamesArePlainFruitNames) {
+    for (const char* plain : {"apple", "Apple", "green_apple", "apple-2", "7"}) {
+        EXPECT_TRUE(isPlainFruitName(plain)) << plain;
+    }
+    for (const char* unusable : {"../x", "a/b", "", "a b", "\xc3\xa9", "a\\b", "apple.png", "."}) {
+        EXPECT_FALSE(isPlainFruitName(unusable)) << unusable;
+    }
+}
+
+struct ChosenLevelTest : ::testing::Test {
+    Engine engine;
+    LogCapture capture;
+
+    void SetUp() override {
+        engine.log().setSink(capture.sink());
+        auto source = std::make_unique<MemoryResourceSource>();
+        source->add("Level/Level2.json", R"({"move": 12})");
+        engine.setResourceSource(std::move(source));
+    }
+};
+
+TEST_F(ChosenLevelTest, ReadsTheFileOfTheChosenLevel) {
+    engine.prefs().setInt("level", 2);
+    EXPECT_EQ(loadChosenLevelText(engine), std::optional<std::string>(R"({"move": 12})"));
+    EXPECT_FALSE(capture.contains("null file"));
+}
+
+TEST_F(ChosenLevelTest, MissingFileIsLoggedAsNullFile) {
+    engine.prefs().setInt("level", 3);
+    EXPECT_EQ(loadChosenLevelText(engine), std::nullopt);
+    EXPECT_TRUE(capture.contains("null file"));
+}
+
+} // namespace
+} // namespace orchard
