@@ -113,9 +113,9 @@ void buildGoalDisplay(Scene& scene, GP_ConfigData& config, WinningConditions& go
     config._parentSau = items.handle();
     config._objectSau = "Prefabs/UI/missionItem";
     for (const std::string& fruit : fruitNames()) {
-        config.lstSprite.push_back("Textures/Icons/" + fruit);
+        config.lstSprite.push_back("art/fruit/" + fruit);
     }
-    config.lstSpriteBug = {"Textures/Icons/worm1", "Textures/Icons/worm2"};
+    config.lstSpriteBug = {"art/pieces/worm1", "art/pieces/worm2"};
 
     goals.movesLabel = Component::weakOf(addText(scene, "MovesLabel", {2.4f, 6.6f, 0.f}, 0.25f));
     goals.movesLabel->text = "Moves";
@@ -127,7 +127,7 @@ void buildGoalDisplay(Scene& scene, GP_ConfigData& config, WinningConditions& go
     goals.treasureLabel->text = "Worms";
     goals.treasureText = Component::weakOf(addText(scene, "WormsLeft", {-2.4f, 6.1f, 0.f}, 0.5f));
     GameObject& halo = scene.createObject("Halo");
-    halo.addComponent<SpriteRenderer>().sprite = "Textures/UI/halo";
+    halo.addComponent<SpriteRenderer>().sprite = "art/ui/halo";
     halo.setActive(false);
     goals.halo = halo.handle();
     GameObject& share = scene.createObject("LayerShare");

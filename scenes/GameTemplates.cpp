@@ -34,48 +34,47 @@ Templates::Factory effect(std::string path, float lifetime, Color color = {}) {
 
 void registerPieces(Templates& templates) {
     for (const std::string& fruit : fruitNames()) {
-        const std::string base = "Prefabs/Fruit/" + fruit;
         for (const char* suffix : {"", "_h", "_v", "_zpow"}) {
-            templates.add(base + suffix, sprite(base + suffix));
+            templates.add("Prefabs/Fruit/" + fruit + suffix, sprite("art/fruit/" + fruit + suffix));
         }
     }
-    templates.add("Prefabs/Pieces/five", sprite("Prefabs/Pieces/five"));
-    templates.add("Prefabs/Pieces/six", sprite("Prefabs/Pieces/six"));
-    templates.add("Prefabs/Pieces/worm1", sprite("Prefabs/Pieces/worm1", 1.f, 1.f, "sau1"));
-    templates.add("Prefabs/Pieces/worm2", sprite("Prefabs/Pieces/worm2", 1.f, 1.f, "sau2"));
+    templates.add("Prefabs/Pieces/five", sprite("art/pieces/five"));
+    templates.add("Prefabs/Pieces/six", sprite("art/pieces/six"));
+    templates.add("Prefabs/Pieces/worm1", sprite("art/pieces/worm1", 1.f, 1.f, "sau1"));
+    templates.add("Prefabs/Pieces/worm2", sprite("art/pieces/worm2", 1.f, 1.f, "sau2"));
 }
 
 void registerPanels(Templates& templates) {
     for (const char* panel : {"tile", "tile2", "lock", "rock", "ice", "shaded", "portalA", "portalB"}) {
         const std::string path = std::string("Prefabs/Panels/") + panel;
         // Panel visuals are what a click on a cell lands on.
-        templates.add(path, [path](GameObject& root) {
-            sprite(path)(root);
+        templates.add(path, [art = std::string("art/panels/") + panel](GameObject& root) {
+            sprite(art)(root);
             root.addComponent<BoxCollider2D>();
         });
     }
 }
 
 void registerEffects(Templates& templates) {
-    templates.add("Prefabs/Effects/destroy", effect("Prefabs/Effects/destroy", 0.6f));
-    templates.add("Prefabs/Effects/lineH", sprite("Prefabs/Effects/lineH", 9.f, 1.f));
-    templates.add("Prefabs/Effects/lineV", sprite("Prefabs/Effects/lineV", 1.f, 9.f));
-    templates.add("Prefabs/Effects/lineTRBL", effect("Prefabs/Effects/lineTRBL", 1.f));
-    templates.add("Prefabs/Effects/lineTLBR", effect("Prefabs/Effects/lineTLBR", 1.f));
-    templates.add("Prefabs/Effects/star", effect("Prefabs/Effects/star", 1.f));
-    templates.add("Prefabs/Effects/rainbow", sprite("Prefabs/Effects/rainbow"));
-    templates.add("Prefabs/Effects/growing", sprite("Prefabs/Effects/growing", 2.f, 2.f));
-    templates.add("Prefabs/Effects/bomb", sprite("Prefabs/Effects/bomb", 3.f, 3.f));
-    templates.add("Prefabs/Effects/bombx3", sprite("Prefabs/Effects/bombx3", 3.f, 3.f));
-    templates.add("Prefabs/Effects/rockHit", effect("Prefabs/Effects/rockHit", 0.6f));
-    templates.add("Prefabs/Effects/lockHit", effect("Prefabs/Effects/lockHit", 0.6f));
-    templates.add("Prefabs/Effects/iceHit", effect("Prefabs/Effects/iceHit", 0.6f));
-    templates.add("Prefabs/Effects/shadeHit", effect("Prefabs/Effects/shadeHit", 0.6f));
-    templates.add("Prefabs/Effects/convert", sprite("Prefabs/Effects/convert"));
-    templates.add("Prefabs/Effects/treasure", effect("Prefabs/Effects/treasure", 1.f));
+    templates.add("Prefabs/Effects/destroy", effect("art/effects/destroy", 0.6f));
+    templates.add("Prefabs/Effects/lineH", sprite("art/effects/lineH", 9.f, 1.f));
+    templates.add("Prefabs/Effects/lineV", sprite("art/effects/lineV", 1.f, 9.f));
+    templates.add("Prefabs/Effects/lineTRBL", effect("art/effects/lineTRBL", 1.f));
+    templates.add("Prefabs/Effects/lineTLBR", effect("art/effects/lineTLBR", 1.f));
+    templates.add("Prefabs/Effects/star", effect("art/effects/star", 1.f));
+    templates.add("Prefabs/Effects/rainbow", sprite("art/effects/rainbow"));
+    templates.add("Prefabs/Effects/growing", sprite("art/effects/growing", 2.f, 2.f));
+    templates.add("Prefabs/Effects/bomb", sprite("art/effects/bomb", 3.f, 3.f));
+    templates.add("Prefabs/Effects/bombx3", sprite("art/effects/bombx3", 3.f, 3.f));
+    templates.add("Prefabs/Effects/rockHit", effect("art/effects/rockHit", 0.6f));
+    templates.add("Prefabs/Effects/lockHit", effect("art/effects/lockHit", 0.6f));
+    templates.add("Prefabs/Effects/iceHit", effect("art/effects/iceHit", 0.6f));
+    templates.add("Prefabs/Effects/shadeHit", effect("art/effects/shadeHit", 0.6f));
+    templates.add("Prefabs/Effects/convert", sprite("art/effects/convert"));
+    templates.add("Prefabs/Effects/treasure", effect("art/effects/treasure", 1.f));
     templates.add("Prefabs/Effects/noMoreMoves", [](GameObject& root) {
         auto& renderer = root.addComponent<SpriteRenderer>();
-        renderer.sprite = "Prefabs/Effects/noMoreMoves";
+        renderer.sprite = "art/effects/noMoreMoves";
         renderer.width = 4.f;
         renderer.height = 1.5f;
         root.transform.localPosition = {0.f, 0.f, -30.f};
@@ -96,12 +95,12 @@ void registerInterface(Templates& templates) {
         root.addComponent<HUDPopUp>();
     });
     templates.add("Prefabs/UI/missionItem", [](GameObject& root) {
-        root.addComponent<SpriteRenderer>().sprite = "Prefabs/UI/missionSlot";
+        root.addComponent<SpriteRenderer>().sprite = "art/ui/missionSlot";
         root.createChild("icon").addComponent<SpriteRenderer>();
         auto& count = root.createChild("count").addComponent<TextMesh>();
         count.fontSize = 0.3f;
         GameObject& mark = root.createChild("done");
-        mark.addComponent<SpriteRenderer>().sprite = "Prefabs/UI/tick";
+        mark.addComponent<SpriteRenderer>().sprite = "art/ui/tick";
         mark.setActive(false);
     });
 }
