@@ -103,6 +103,17 @@ GameObject* Engine::find(std::string_view name, bool includeInactive) const {
     return keptScene->find(name, includeInactive);
 }
 
+Camera* Engine::mainCamera() const {
+    for (Scene* scene : {currentScene.get(), keptScene.get()}) {
+        if (GameObject* holder = scene->findWithTag("MainCamera")) {
+            if (auto* camera = holder->getComponent<Camera>()) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Engine::step() {
     gameClock.advance();
     const double dt = gameClock.step();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
@@ -58,6 +59,10 @@ public:
     UrlOpener& urls() { return *urlOpener; }
     PictureDownloader& pictures() { return *pictureDownloader; }
     const DateTimeSource& dateTime() const { return *dateTimeSource; }
+    const ScreenSize& screen() const { return screenSize; }
+    void setScreen(ScreenSize size) { screenSize = size; }
+    // The camera of the object tagged "MainCamera", if there is one.
+    Camera* mainCamera() const;
 
     void setPrefs(std::unique_ptr<PrefsStore> store) { prefsStore = std::move(store); }
     void setSound(std::unique_ptr<SoundOutput> output) { soundOutput = std::move(output); }
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<PictureDownloader> pictureDownloader;
     std::unique_ptr<DateTimeSource> dateTimeSource;
+    ScreenSize screenSize;
 
     std::vector<RegisteredScene> registeredScenes;
     std::optional<int> requestedScene;

@@ -5,6 +5,8 @@
 #include "engine/ScoreVisuals.h"
 #include "extras/GP_TrayBasket.h"
 #include "extras/GP_TrayItem.h"
+#include "layout/AnchorMultiResolution.h"
+#include "layout/VisualizedGrid.h"
 #include "level/BoardLayout.h"
 #include "level/GP_ConfigData.h"
 #include "level/SetUpListQua.h"
@@ -37,6 +39,7 @@ TextMesh& addText(Scene& scene, const std::string& name, Vec3 at, float fontSize
     auto& text = object.addComponent<TextMesh>();
     text.fontSize = fontSize;
     text.onCanvas = true;
+    text.color = {1.f, 1.f, 1.f, 1.f};
     return text;
 }
 
@@ -99,16 +102,38 @@ std::vector<PanelDefinition*> buildPanelKinds(GameObject& kinds) {
     return numbered;
 }
 
-void buildGoalDisplay(Scene& scene, GP_ConfigData& config, WinningConditions& goals) {
-    GameObject& scorePanel = scene.createObject("MissionScore");
-    scorePanel.transform.localPosition = {0.f, 5.6f, 0.f};
+// The heads-up display across the top: score on the left, the goal in the middle, moves or
+// time on the right, on a soft panel that keeps to the top of any screen.
+GameObject& buildHud(Scene& scene) {
+    GameObject& hud = scene.createObject("HUD");
+    auto& anchor = hud.addComponent<AnchorMultiResolution>();
+    anchor.anchor = AnchorMultiResolution::ScreenAnchor::TopCenter;
+    anchor.yTransform = -1.35f;
+    GameObject& panel = scene.createObject("HudPanel", &hud);
+    panel.transform.localPosition = {0.f, 0.f, 2.f};
+    auto& backdrop = panel.addComponent<SpriteRenderer>();
+    backdrop.sprite = "art/ui/panel";
+    backdrop.width = 8.6f;
+    backdrop.height = 2.15f;
+    return hud;
+}
+
+TextMesh& addLabel(Scene& scene, const std::string& name, const std::string& words, Vec3 at,
+                   GameObject& parent) {
+    TextMesh& label = addText(scene, name, at, 0.3f, &parent);
+    label.text = words;
+    label.color = {1.f, 0.97f, 0.85f, 1.f};
+    return label;
+}
+
+void buildGoalDisplay(Scene& scene, GameObject& hud, GP_ConfigData& config, WinningConditions& goals) {
+    GameObject& scorePanel = scene.createObject("MissionScore", &hud);
+    addLabel(scene, "TargetLabel", "Target", {0.f, 0.42f, 0.f}, scorePanel);
     config.scoreTarget1 =
-        Component::weakOf(addText(scene, "ScoreTarget1", {-0.8f, 0.f, 0.f}, 0.35f, &scorePanel));
-    config.scoreTarget2 =
-        Component::weakOf(addText(scene, "ScoreTarget2", {0.8f, 0.f, 0.f}, 0.35f, &scorePanel));
-    GameObject& itemPanel = scene.createObject("MissionItems");
-    itemPanel.transform.localPosition = {0.f, 5.6f, 0.f};
+        Component::weakOf(addText(scene, "ScoreTarget1", {0.f, -0.2f, 0.f}, 0.5f, &scorePanel));
+    GameObject& itemPanel = scene.createObject("MissionItems", &hud);
     GameObject& items = scene.createObject("Items", &itemPanel);
+    items.transform.localPosition = {0.f, 0.f, 1.f};
     config.typeMission = {scorePanel.handle(), itemPanel.handle()};
     config._parentSau = items.handle();
     config._objectSau = "Prefabs/UI/missionItem";
@@ -117,32 +142,55 @@ void buildGoalDisplay(Scene& scene, GP_ConfigData& config, WinningConditions& go
     }
     config.lstSpriteBug = {"art/pieces/worm1", "art/pieces/worm2"};
 
-    goals.movesLabel = Component::weakOf(addText(scene, "MovesLabel", {2.4f, 6.6f, 0.f}, 0.25f));
-    goals.movesLabel->text = "Moves";
-    goals.movesText = Component::weakOf(addText(scene, "MovesLeft", {2.4f, 6.1f, 0.f}, 0.5f));
-    goals.timeLabel = Component::weakOf(addText(scene, "TimeLabel", {2.4f, 6.6f, 0.f}, 0.25f));
-    goals.timeLabel->text = "Time";
-    goals.timeText = Component::weakOf(addText(scene, "TimeLeft", {2.4f, 6.1f, 0.f}, 0.5f));
-    goals.treasureLabel = Component::weakOf(addText(scene, "WormLabel", {-2.4f, 6.6f, 0.f}, 0.25f));
-    goals.treasureLabel->text = "Worms";
-    goals.treasureText = Component::weakOf(addText(scene, "WormsLeft", {-2.4f, 6.1f, 0.f}, 0.5f));
-    GameObject& halo = scene.createObject("Halo");
-    halo.addComponent<SpriteRenderer>().sprite = "art/ui/halo";
+    goals.movesLabel = Component::weakOf(addLabel(scene, "MovesLabel", "Moves", {2.85f, 0.42f, 0.f}, hud));
+    goals.movesText = Component::weakOf(addText(scene, "MovesLeft", {2.85f, -0.2f, 0.f}, 0.6f, &hud));
+    goals.timeLabel = Component::weakOf(addLabel(scene, "TimeLabel", "Time", {2.85f, 0.42f, 0.f}, hud));
+    goals.timeText = Component::weakOf(addText(scene, "TimeLeft", {2.85f, -0.2f, 0.f}, 0.6f, &hud));
+    goals.treasureLabel = Component::weakOf(addLabel(scene, "WormLabel", "Worms", {0.f, -0.85f, 0.f}, hud));
+    goals.treasureText = Component::weakOf(addText(scene, "WormsLeft", {0.9f, -0.85f, 0.f}, 0.3f, &hud));
+    GameObject& halo = scene.createObject("Halo", &hud);
+    halo.transform.localPosition = {2.85f, 0.f, 1.f};
+    auto& glow = halo.addComponent<SpriteRenderer>();
+    glow.sprite = "art/ui/halo";
+    glow.width = glow.height = 1.8f;
     halo.setActive(false);
     goals.halo = halo.handle();
     GameObject& share = scene.createObject("LayerShare");
     goals.LayerShare = share.handle();
 }
 
-void buildScoreDisplay(Scene& scene, VisualManager& visuals) {
-    visuals.scoreTxtObject1 = Component::weakOf(addText(scene, "ScoreText1", {-2.4f, 6.1f, 0.f}, 0.5f));
-    visuals.scoreTxtObject2 = Component::weakOf(addText(scene, "ScoreText2", {0.f, 7.f, 0.f}, 0.3f));
-    visuals.movesTxtObject = Component::weakOf(addText(scene, "MovesMade", {0.f, -6.f, 0.f}, 0.25f));
+void buildScoreDisplay(Scene& scene, GameObject& hud, VisualManager& visuals, GP_ConfigData& config) {
+    addLabel(scene, "ScoreLabel", "Score", {-2.85f, 0.42f, 0.f}, hud);
+    visuals.scoreTxtObject1 =
+        Component::weakOf(addText(scene, "ScoreText1", {-2.85f, -0.2f, 0.f}, 0.55f, &hud));
+    // The result layers show the score again; until they exist this copy stays hidden.
+    GameObject& resultScore = scene.createObject("ResultScore");
+    resultScore.setActive(false);
+    visuals.scoreTxtObject2 = Component::weakOf(addText(scene, "ScoreText2", {}, 0.6f, &resultScore));
+    config.scoreTarget2 = Component::weakOf(addText(scene, "ScoreTarget2", {}, 0.6f, &resultScore));
     GameObject& banner = scene.createObject("ComboBanner");
     banner.transform.localPosition = {0.f, 1.f, -40.f};
-    banner.addComponent<TextMesh>().fontSize = 0.8f;
+    auto& words = banner.addComponent<TextMesh>();
+    words.fontSize = 0.9f;
+    words.color = {1.f, 0.85f, 0.25f, 1.f};
     banner.addComponent<ComboPopUp>();
     visuals.comboTxtObject = banner.handle();
+}
+
+void buildCamera(Scene& scene) {
+    GameObject& view = scene.createObject("Main Camera");
+    view.tag = "MainCamera";
+    view.transform.localPosition = {0.f, 0.f, -100.f};
+    view.addComponent<Camera>().orthographicSize = 8.f;
+}
+
+void buildBoardBackdrop(Scene& scene, GameObject& level, const GameManager& gm) {
+    GameObject& backdrop = scene.createObject("BoardBackdrop", &level);
+    backdrop.transform.localPosition = {0.f, 0.f, 3.f};
+    auto& art = backdrop.addComponent<SpriteRenderer>();
+    art.sprite = "art/ui/board";
+    art.width = gm.size * static_cast<float>(gm.boardWidth) + 0.4f;
+    art.height = gm.size * static_cast<float>(gm.boardHeight) + 0.4f;
 }
 
 void sizeLayout(BoardLayout& layout, int cells) {
@@ -205,8 +253,12 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     auto& config = level.addComponent<GP_ConfigData>();
     level.addComponent<SetUpListQua>().piecesManager = pieceKinds.handle();
 
-    buildGoalDisplay(scene, config, goals);
-    buildScoreDisplay(scene, visuals);
+    buildCamera(scene);
+    buildBoardBackdrop(scene, level, gm);
+    GameObject& hud = buildHud(scene);
+    buildGoalDisplay(scene, hud, config, goals);
+    buildScoreDisplay(scene, hud, visuals, config);
+    scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
     scene.createObject("TrayItem").addComponent<GP_TrayItem>();
     scene.createObject("TrayBasket").addComponent<GP_TrayBasket>();
 }

@@ -1,0 +1,75 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace orchard {
+
+namespace {
+
+bool readInt(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+bool readSize(const char* text, int& width, int& height) {
+    char* end = nullptr;
+    width = static_cast<int>(std::strtol(text, &end, 10));
+    if (!end || *end != 'x') {
+        return false;
+    }
+    height = static_cast<int>(std::strtol(end + 1, &end, 10));
+    return *end == '\0' && width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+} // namespace
+
+const char* appUsage() {
+    return "Usage: orchard [options]\n"
+           "  --level N           play level N (default: the level last chosen)\n"
+           "  --seed S            seed the game's chance (default: from the clock)\n"
+           "  --data-dir DIR      keep the player's data in DIR\n"
+           "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --screenshot FILE   render without a window and write a PNG of the last frame\n"
+           "  --frames N          with --screenshot: frames to render first (default 120)\n"
+           "  --autoplay          let the game make the moves (for demos and screenshots)\n"
+           "Keys: F11 fullscreen, G grid overlay, M music, S sound, Esc quit.\n";
+}
+
+AppOptions parseAppOptions(int argc, char** argv) {
+    AppOptions options;
+    options.args.assign(argv, argv + argc);
+    for (int i = 1; i < argc && options.error.empty(); ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--level" && hasValue && readInt(argv[i + 1], number) && number >= 1) {
+            options.level = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--seed" && hasValue && readInt(argv[i + 1], number) && number >= 0) {
+            options.seed = static_cast<unsigned long long>(number);
+            ++i;
+        } else if (arg == "--frames" && hasValue && readInt(argv[i + 1], number) && number >= 1) {
+            options.frames = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--size" && hasValue && readSize(argv[i + 1], options.width, options.height)) {
+            ++i;
+        } else if (arg == "--data-dir" && hasValue) {
+            ++i;
+        } else if (arg.rfind("--data-dir=", 0) == 0) {
+            continue;
+        } else {
+            options.error = "orchard: cannot use the option \"" + arg + "\"";
+        }
+    }
+    return options;
+}
+
+} // namespace orchard

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+struct AppOptions {
+    std::optional<int> level;
+    std::optional<unsigned long long> seed;
+    std::string screenshot;
+    int frames = -1;
+    int width = 540;
+    int height = 960;
+    bool autoplay = false;
+    bool help = false;
+    std::string error;
+    // Everything as given, for the data-folder lookup.
+    std::vector<std::string> args;
+};
+
+AppOptions parseAppOptions(int argc, char** argv);
+const char* appUsage();
+
+} // namespace orchard

@@ -1,0 +1,46 @@
+#include "app/AutoPlayer.h"
+
+#include "app/InputMapper.h"
+#include "app/WorldView.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "panels/BoardPanel.h"
+#include "platform/Engine.h"
+
+namespace orchard {
+
+void AutoPlayer::step() {
+    GameManager* gm = BrixUtils::gm();
+    if (!gm || gm->gameState != GameState::GameActive || !gm->checkedPossibleMove || --waitFrames > 0) {
+        return;
+    }
+    waitFrames = 45;
+    const struct {
+        int dx, dy;
+        Check arrival;
+    } moves[] = {{0, 1, Check::UP}, {0, -1, Check::DOWN}, {-1, 0, Check::LEFT}, {1, 0, Check::RIGHT}};
+    for (const auto& cell : gm->cells()) {
+        if (!cell->isFilled() || !cell->panel->isSwitchable() || cell->pd()->isSpecial) {
+            continue;
+        }
+        for (const auto& move : moves) {
+            const int x = cell->x() + move.dx;
+            const int y = cell->y() + move.dy;
+            if (!gm->isInside(x, y) || !gm->iBoard(x, y).panel->isSwitchable()) {
+                continue;
+            }
+            if (gm->checkThisPosition(&gm->iBoard(x, y), cell->piece()->slotNum, move.arrival)) {
+                const WorldView view = WorldView::of(engine);
+                const Vec3 from = view.toScreen(cell->position);
+                const Vec3 to = view.toScreen(gm->iBoard(x, y).position);
+                input.pressAt(from.x, from.y);
+                input.moveTo(to.x, to.y);
+                input.releaseAt(to.x, to.y);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace orchard

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "platform/Engine.h"
+
+#include <memory>
+
+namespace orchard {
+
+// The game itself, ready to be drawn: an engine on this machine's files, saved data and sound,
+// with the level scene loaded.
+class GameSession {
+public:
+    explicit GameSession(const AppOptions& options, bool withSound = true);
+
+    Engine& engine() { return game; }
+    // Steps the game and keeps the music in line with the player's switch.
+    void step();
+    void toggleMusic();
+    void toggleSound();
+
+private:
+    Engine game;
+};
+
+} // namespace orchard

@@ -1,0 +1,195 @@
+#include "app/GameWindow.h"
+
+#include "app/AutoPlayer.h"
+#include "app/GameSession.h"
+#include "app/InputMapper.h"
+#include "app/SceneRenderer.h"
+#include "app/WorldView.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "platform/native/FileResources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace orchard {
+
+namespace {
+
+// Feeds real time to the game's virtual clock in whole fixed steps.
+class FrameStepper {
+public:
+    explicit FrameStepper(GameSession& session) : session(session), last(SDL_GetPerformanceCounter()) {}
+    void advance() {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        owed += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        // After a stall (a dragged window, a breakpoint) the game skips ahead a little, not for seconds.
+        owed = std::min(owed, 0.25);
+        const double step = session.engine().clock().step();
+        while (owed >= step) {
+            session.step();
+            owed -= step;
+        }
+    }
+
+private:
+    GameSession& session;
+    uint64_t last;
+    double owed = 0.0;
+};
+
+struct SdlLibraries {
+    bool ok = false;
+    explicit SdlLibraries(Uint32 subsystems) {
+        ok = SDL_Init(subsystems) == 0 && TTF_Init() == 0;
+        IMG_Init(IMG_INIT_PNG);
+    }
+    ~SdlLibraries() {
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void toggleGrid(SceneRenderer& scene) {
+    scene.showGrid = !scene.showGrid;
+    if (GameManager* gm = BrixUtils::gm()) {
+        gm->showCorners = gm->showGrid = gm->showPaddedTile = scene.showGrid;
+    }
+}
+
+// Keeps the drawing size, the camera and the pointer scale in line with the window.
+void fitToWindow(SDL_Window* window, SDL_Renderer* renderer, GameSession& session, InputMapper& input) {
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetRendererOutputSize(renderer, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    fitCameraToScreen(session.engine(), static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    input.setPixelScale(static_cast<float>(pixelsWide) / std::max(pointsWide, 1),
+                        static_cast<float>(pixelsHigh) / std::max(pointsHigh, 1));
+}
+
+bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSession& session) {
+    switch (key) {
+    case SDLK_ESCAPE:
+        return false;
+    case SDLK_F11:
+        toggleFullscreen(window);
+        break;
+    case SDLK_g:
+        toggleGrid(scene);
+        break;
+    case SDLK_m:
+        session.toggleMusic();
+        break;
+    case SDLK_s:
+        session.toggleSound();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+int playInWindow(const AppOptions& options) {
+    SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.ok) {
+        std::fprintf(stderr, "orchard: no display to open a window on (%s)\n", SDL_GetError());
+        return 2;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "orchard: could not open a window (%s)\n", SDL_GetError());
+        return 2;
+    }
+    {
+        GameSession session(options);
+        InputMapper input(session.engine());
+        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        AutoPlayer autoPlayer(session.engine(), input);
+        FrameStepper stepper(session);
+        fitToWindow(window, renderer, session, input);
+        for (bool running = true; running;) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) {
+                    running = false;
+                } else if (event.type == SDL_KEYDOWN) {
+                    running = handleKey(event.key.keysym.sym, window, scene, session) && running;
+                } else if (event.type == SDL_WINDOWEVENT &&
+                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    fitToWindow(window, renderer, session, input);
+                } else {
+                    input.handle(event);
+                }
+            }
+            if (options.autoplay) {
+                autoPlayer.step();
+            }
+            stepper.advance();
+            scene.draw();
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+int renderScreenshot(const AppOptions& options) {
+    SdlLibraries sdl(SDL_INIT_EVENTS);
+    SDL_Surface* target = sdl.ok ? SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "orchard: cannot render offscreen (%s)\n", SDL_GetError());
+        return 2;
+    }
+    int status = 0;
+    {
+        GameSession session(options, false);
+        InputMapper input(session.engine());
+        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        AutoPlayer autoPlayer(session.engine(), input);
+        fitCameraToScreen(session.engine(), static_cast<float>(options.width),
+                          static_cast<float>(options.height));
+        const int frames = options.frames > 0 ? options.frames : 120;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (options.autoplay) {
+                autoPlayer.step();
+            }
+            session.step();
+        }
+        scene.draw();
+        SDL_RenderPresent(renderer);
+        if (IMG_SavePNG(target, options.screenshot.c_str()) != 0) {
+            std::fprintf(stderr, "orchard: cannot write %s (%s)\n", options.screenshot.c_str(),
+                         IMG_GetError());
+            status = 1;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    return status;
+}
+
+} // namespace orchard

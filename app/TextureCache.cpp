@@ -1,0 +1,136 @@
+#include "app/TextureCache.h"
+
+#include "platform/Resources.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace orchard {
+
+namespace {
+
+constexpr size_t mostTextures = 1500;
+constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder)
+    : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [size, font] : fonts) {
+        TTF_CloseFont(font);
+    }
+}
+
+TextureCache::Entry* TextureCache::recall(const std::string& key) {
+    auto found = entries.find(key);
+    if (found == entries.end()) {
+        return nullptr;
+    }
+    ages.splice(ages.end(), ages, found->second.age);
+    return &found->second;
+}
+
+void TextureCache::evictOldest() {
+    auto oldest = entries.find(ages.front());
+    SDL_DestroyTexture(oldest->second.texture);
+    entries.erase(oldest);
+    ages.pop_front();
+}
+
+SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface) {
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    Entry entry{texture, surface->w, surface->h, {}};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (entries.size() >= mostTextures) {
+        evictOldest();
+    }
+    ages.push_back(key);
+    entry.age = std::prev(ages.end());
+    entries[key] = entry;
+    return texture;
+}
+
+SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height) {
+    if (width < 1 || height < 1 || path.empty()) {
+        return nullptr;
+    }
+    const std::string key = "s|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (Entry* entry = recall(key)) {
+        return entry->texture;
+    }
+    auto file = spriteFiles.find(path);
+    if (file == spriteFiles.end()) {
+        file = spriteFiles.emplace(path, resources.findSprite(path).value_or("")).first;
+    }
+    if (file->second.empty()) {
+        return nullptr;
+    }
+    const std::string fullPath = assetsFolder + "/" + file->second;
+    SDL_RWops* source = SDL_RWFromFile(fullPath.c_str(), "rb");
+    if (!source) {
+        return nullptr;
+    }
+    const bool vector =
+        file->second.size() > 4 && file->second.compare(file->second.size() - 4, 4, ".svg") == 0;
+    SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
+    return remember(key, surface);
+}
+
+TTF_Font* TextureCache::font(int pixelHeight) {
+    auto found = fonts.find(pixelHeight);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    TTF_Font* opened = TTF_OpenFont(fontFile, pixelHeight);
+    if (!opened && !fontMissingReported) {
+        std::fprintf(stderr, "orchard: no font at %s (%s); text is not shown\n", fontFile, TTF_GetError());
+        fontMissingReported = true;
+    }
+    if (opened) {
+        TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
+    }
+    fonts[pixelHeight] = opened;
+    return opened;
+}
+
+SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_Color color, int& width,
+                                int& height) {
+    if (words.empty() || pixelHeight < 4) {
+        return nullptr;
+    }
+    const std::string key = "t|" + words + "|" + std::to_string(pixelHeight) + "|" + std::to_string(color.r) +
+                            "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+                            std::to_string(color.a);
+    if (Entry* entry = recall(key)) {
+        width = entry->width;
+        height = entry->height;
+        return entry->texture;
+    }
+    TTF_Font* face = font(pixelHeight);
+    if (!face) {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, words.c_str(), color, 0);
+    if (!surface) {
+        return nullptr;
+    }
+    width = surface->w;
+    height = surface->h;
+    return remember(key, surface);
+}
+
+} // namespace orchard

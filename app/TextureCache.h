@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace orchard {
+
+class Resources;
+
+// Pictures and words as textures, made at the size they are drawn and kept for reuse.
+// SVG art is rasterised at that size, so it stays sharp at any window size.
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null when the sprite has no file or cannot be read (reported once).
+    SDL_Texture* sprite(const std::string& path, int width, int height);
+    // Null for empty text or when no font is available.
+    SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::list<std::string>::iterator age;
+    };
+    SDL_Texture* remember(const std::string& key, SDL_Surface* surface);
+    Entry* recall(const std::string& key);
+    TTF_Font* font(int pixelHeight);
+    void evictOldest();
+
+    SDL_Renderer* renderer;
+    const Resources& resources;
+    std::string assetsFolder;
+    std::unordered_map<std::string, Entry> entries;
+    std::list<std::string> ages;
+    std::map<std::string, std::string> spriteFiles;
+    std::map<int, TTF_Font*> fonts;
+    bool fontMissingReported = false;
+};
+
+} // namespace orchard
