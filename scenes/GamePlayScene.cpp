@@ -214,6 +214,8 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     gm.boardHeight = 9;
     gm.size = 1.f;
     gm.eliminatePreStartMatch = true;
+    // Columns close up at once instead of a gap climbing one cell every 0.3 s.
+    gm.delayedGravity = false;
     gm.pieceManager = pieceKinds.handle();
     gm.panelManager = panelKinds.handle();
     applyOrLog(scene, settings.apply("GameManager", gm));
