@@ -1,0 +1,118 @@
+#include "app/GameSession.h"
+#include "app/InputMapper.h"
+#include "app/SceneRenderer.h"
+#include "app/WorldView.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "platform/native/FileResources.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace orchard;
+
+namespace {
+
+constexpr int screenWidth = 540;
+constexpr int screenHeight = 960;
+
+// The front end drawing into memory, as the screenshot option does.
+struct OffscreenGame {
+    std::string dataDir;
+    AppOptions options;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<InputMapper> input;
+
+    OffscreenGame() {
+        char folder[] = "/tmp/orchard-app-test-XXXXXX";
+        dataDir = mkdtemp(folder);
+        TTF_Init();
+        options.level = 1;
+        options.seed = 5;
+        options.args = {"orchard", "--data-dir", dataDir};
+        surface = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        session = std::make_unique<GameSession>(options, false);
+        scene = std::make_unique<SceneRenderer>(renderer, session->engine(), defaultAssetsFolder());
+        input = std::make_unique<InputMapper>(session->engine());
+        fitCameraToScreen(session->engine(), screenWidth, screenHeight);
+    }
+    ~OffscreenGame() {
+        scene.reset();
+        session.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+        std::system(("rm -rf " + dataDir).c_str());
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            session->step();
+        }
+        scene->draw();
+        SDL_RenderPresent(renderer);
+    }
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
+    }
+    Vec3 onScreen(int cellX, int cellY) const {
+        return WorldView::of(session->engine()).toScreen(BrixUtils::gm()->iBoard(cellX, cellY).position);
+    }
+};
+
+} // namespace
+
+TEST(FrontEnd, AFrameShowsTheBoardWhereTheLayoutPutsIt) {
+    OffscreenGame game;
+    game.frames(60);
+    std::set<Uint32> colours;
+    for (int y = 0; y < screenHeight; y += 7) {
+        for (int x = 0; x < screenWidth; x += 7) {
+            colours.insert(game.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 200u) << "a drawn level has art, not a flat fill";
+
+    // Beside the board only the background wash shows; across the board, the tiles and pieces.
+    const Vec3 bottomLeft = game.onScreen(0, 0);
+    const Vec3 topRight = game.onScreen(6, 8);
+    EXPECT_GT(bottomLeft.x, 0.f);
+    EXPECT_LT(topRight.x, screenWidth);
+    const int midY = static_cast<int>((bottomLeft.y + topRight.y) / 2);
+    const Uint32 margin = game.pixel(2, midY);
+    int differing = 0;
+    for (int cellX = 0; cellX < 7; ++cellX) {
+        const Vec3 at = game.onScreen(cellX, 4);
+        differing += game.pixel(static_cast<int>(at.x), static_cast<int>(at.y)) != margin;
+    }
+    EXPECT_EQ(differing, 7) << "every cell of the middle row is drawn over the background";
+}
+
+TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
+    OffscreenGame game;
+    game.frames(30);
+    std::vector<std::string> events;
+    GameEvents::setListener([&](const GameEvent& event) { events.push_back(event.type); });
+    const Vec3 from = game.onScreen(3, 4);
+    const Vec3 to = game.onScreen(4, 4);
+    game.input->pressAt(from.x, from.y);
+    for (int step = 1; step <= 10; ++step) {
+        game.input->moveTo(from.x + (to.x - from.x) * step / 10.f, from.y);
+    }
+    game.input->releaseAt(to.x, to.y);
+    game.frames(40);
+    GameEvents::setListener(nullptr);
+    const bool swapped = std::find(events.begin(), events.end(), "move") != events.end() ||
+                         std::find(events.begin(), events.end(), "swapBack") != events.end();
+    EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
+}
