@@ -25,6 +25,10 @@ int rasterSize(float pixels) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder)
     : renderer(renderer), engine(engine), textures(renderer, engine.resources(), std::move(assetsFolder)) {}
 
+SceneRenderer::~SceneRenderer() {
+    SDL_DestroyTexture(backdrop);
+}
+
 std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     std::vector<Item> items;
     for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
@@ -35,34 +39,81 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
             }
         }
     }
-    // Farther first: larger z is farther from the viewer.
+    // Lower sorting orders first; within one, farther first (larger z is farther from the viewer).
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.z != b.z) {
-            return a.z > b.z;
-        }
         if (a.order != b.order) {
             return a.order < b.order;
+        }
+        if (a.z != b.z) {
+            return a.z > b.z;
         }
         return a.id < b.id;
     });
     return items;
 }
 
-void SceneRenderer::drawBackground() {
+// A soft vertical wash from orchard green to a deeper leaf green.
+void SceneRenderer::paintWash(int width, int height) {
+    const SDL_Color top{0x8f, 0xd1, 0x8a, 0xff};
+    const SDL_Color bottom{0x2f, 0x7d, 0x5b, 0xff};
+    for (int y = 0; y < height; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1));
+        const auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(a + (b - a) * t); };
+        SDL_SetRenderDrawColor(renderer, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                               0xff);
+        SDL_RenderDrawLine(renderer, 0, y, width - 1, y);
+    }
+}
+
+std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vector<Item>& items,
+                                                                const WorldView& view) const {
+    std::vector<Painted> plan;
+    for (const Item& item : items) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
+        if (!sprite || !sprite->partOfBackdrop) {
+            continue;
+        }
+        const Vec3 scale = sprite->transform().lossyScale();
+        const Vec3 centre = view.toScreen(sprite->transform().position());
+        const int w = rasterSize(sprite->width * std::fabs(scale.x) * view.pixelsPerUnit);
+        const int h = rasterSize(sprite->height * std::fabs(scale.y) * view.pixelsPerUnit);
+        plan.push_back({sprite,
+                        sprite->sprite,
+                        {static_cast<int>(std::lround(centre.x - w / 2.f)),
+                         static_cast<int>(std::lround(centre.y - h / 2.f)), w, h}});
+    }
+    return plan;
+}
+
+// The backdrop is repainted only when its renderers change, which is rare (a broken panel, a
+// resized window); every other frame it is one opaque copy, the cheapest full-screen draw.
+void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView& view) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    // A soft vertical wash from orchard green to a deeper leaf green.
-    const SDL_Color top{0x8f, 0xd1, 0x8a, 0xff};
-    const SDL_Color bottom{0x2f, 0x7d, 0x5b, 0xff};
-    const int bands = 48;
-    for (int band = 0; band < bands; ++band) {
-        const float t = static_cast<float>(band) / (bands - 1);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(top.r + (bottom.r - top.r) * t),
-                               static_cast<Uint8>(top.g + (bottom.g - top.g) * t),
-                               static_cast<Uint8>(top.b + (bottom.b - top.b) * t), 0xff);
-        SDL_Rect strip{0, height * band / bands, width, height / bands + 1};
-        SDL_RenderFillRect(renderer, &strip);
+    std::vector<Painted> plan = backdropPlan(items, view);
+    if (!backdrop || backdropWidth != width || backdropHeight != height || plan != painted) {
+        SDL_DestroyTexture(backdrop);
+        backdrop =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        backdropWidth = width;
+        backdropHeight = height;
+        painted = std::move(plan);
+        if (backdrop && SDL_SetRenderTarget(renderer, backdrop) == 0) {
+            paintWash(width, height);
+            for (const Painted& each : painted) {
+                if (SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h)) {
+                    SDL_RenderCopy(renderer, texture, nullptr, &each.place);
+                }
+            }
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+        }
+    }
+    if (backdrop) {
+        SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
+    } else {
+        paintWash(width, height);
     }
 }
 
@@ -86,7 +137,27 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     const double angle = -sprite.transform().rotation();
     const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                                 (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    SDL_RenderCopyExF(renderer, texture, nullptr, &target, angle, nullptr, flip);
+    // Turning and flipping take a much slower path on the software renderer; most sprites need neither.
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+        const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
+                              static_cast<int>(std::lround(target.y)), rasterSize(w), rasterSize(h)};
+        SDL_RenderCopy(renderer, texture, nullptr, &pixels);
+    } else if (flip == SDL_FLIP_NONE) {
+        const int step = TextureCache::rotationStep;
+        const int degrees = ((static_cast<int>(std::lround(angle / step)) * step) % 360 + 360) % 360;
+        int side = 0;
+        if (SDL_Texture* turned =
+                textures.turnedSprite(sprite.sprite, rasterSize(w), rasterSize(h), degrees, side)) {
+            SDL_SetTextureColorMod(turned, channel(sprite.color.r), channel(sprite.color.g),
+                                   channel(sprite.color.b));
+            SDL_SetTextureAlphaMod(turned, channel(sprite.color.a));
+            const SDL_Rect place{static_cast<int>(std::lround(centre.x)) - side / 2,
+                                 static_cast<int>(std::lround(centre.y)) - side / 2, side, side};
+            SDL_RenderCopy(renderer, turned, nullptr, &place);
+        }
+    } else {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &target, angle, nullptr, flip);
+    }
 }
 
 void SceneRenderer::drawText(const Item& item, const WorldView& view) {
@@ -127,10 +198,13 @@ void SceneRenderer::drawGrid(const WorldView& view) {
 void SceneRenderer::draw() {
     const WorldView view = WorldView::of(engine);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    drawBackground();
-    for (const Item& item : visibleItems()) {
-        if (dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-            drawSprite(item, view);
+    const std::vector<Item> items = visibleItems();
+    drawBackdrop(items, view);
+    for (const Item& item : items) {
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
+            if (!sprite->partOfBackdrop) {
+                drawSprite(item, view);
+            }
         } else if (dynamic_cast<const TextMesh*>(item.renderer)) {
             drawText(item, view);
         }

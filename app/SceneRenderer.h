@@ -17,6 +17,9 @@ class Renderer;
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void draw();
     bool showGrid = false;
@@ -28,15 +31,32 @@ private:
         int order;
         uint64_t id;
     };
-    void drawBackground();
+    // What the backdrop was painted from: each backdrop sprite's picture and place on screen.
+    struct Painted {
+        const void* renderer;
+        std::string sprite;
+        SDL_Rect place;
+        friend bool operator==(const Painted& a, const Painted& b) {
+            return a.renderer == b.renderer && a.sprite == b.sprite && a.place.x == b.place.x &&
+                   a.place.y == b.place.y && a.place.w == b.place.w && a.place.h == b.place.h;
+        }
+    };
+    void drawBackdrop(const std::vector<Item>& items, const WorldView& view);
+    void paintWash(int width, int height);
     void drawSprite(const Item& item, const WorldView& view);
     void drawText(const Item& item, const WorldView& view);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
+    std::vector<Painted> backdropPlan(const std::vector<Item>& items, const WorldView& view) const;
 
     SDL_Renderer* renderer;
     Engine& engine;
     TextureCache textures;
+    // The screen's wash with every backdrop renderer painted in, copied opaque each frame.
+    SDL_Texture* backdrop = nullptr;
+    int backdropWidth = 0;
+    int backdropHeight = 0;
+    std::vector<Painted> painted;
 };
 
 } // namespace orchard

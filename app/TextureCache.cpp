@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace orchard {
@@ -88,6 +89,41 @@ SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height
     SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
     return remember(key, surface);
+}
+
+SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int height, int degrees,
+                                        int& side) {
+    side = static_cast<int>(std::ceil(std::hypot(width, height)));
+    const std::string key = "r|" + path + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" +
+                            std::to_string(degrees);
+    if (Entry* entry = recall(key)) {
+        return entry->texture;
+    }
+    SDL_Texture* upright = sprite(path, width, height);
+    if (!upright) {
+        return nullptr;
+    }
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    if (!canvas) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, canvas);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const SDL_Rect centred{(side - width) / 2, (side - height) / 2, width, height};
+    SDL_SetTextureColorMod(upright, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upright, 255);
+    SDL_RenderCopyEx(renderer, upright, nullptr, &centred, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer, previous);
+    if (entries.size() >= mostTextures) {
+        evictOldest();
+    }
+    ages.push_back(key);
+    entries[key] = Entry{canvas, side, side, std::prev(ages.end())};
+    return canvas;
 }
 
 TTF_Font* TextureCache::font(int pixelHeight) {

@@ -23,6 +23,10 @@ public:
 
     // Null when the sprite has no file or cannot be read (reported once).
     SDL_Texture* sprite(const std::string& path, int width, int height);
+    // The sprite turned by a multiple of `rotationStep` degrees, on a square canvas as wide as
+    // the turned picture; turning on every draw is the software renderer's slowest path.
+    SDL_Texture* turnedSprite(const std::string& path, int width, int height, int degrees, int& side);
+    static constexpr int rotationStep = 10;
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
 

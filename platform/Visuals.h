@@ -31,8 +31,11 @@ public:
     float width = 1.f;
     float height = 1.f;
     Color color;
-    // Among renderers at the same depth, a higher order draws on top.
+    // Drawing goes by sorting order first (higher on top), then by depth (nearer on top).
     int sortingOrder = 0;
+    // Never moves or changes on its own: the front end may paint it once into the backdrop, under
+    // everything else, and only again when such renderers come, go or move.
+    bool partOfBackdrop = false;
 
     Bounds bounds() const;
 };

@@ -15,6 +15,7 @@
 #include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"
+#include "platform/RowLayout.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTemplates.h"
 
@@ -25,6 +26,9 @@ namespace {
 // Board placement in world units: the board is 7 x 9 cells of pitch 1, a little below centre,
 // leaving the top of the portrait screen for the score and the goals.
 constexpr float boardCentreY = -0.6f;
+// The heads-up display and the combo banner draw over the board.
+constexpr int hudLayer = 30;
+constexpr int bannerLayer = 40;
 
 void applyOrLog(Scene& scene, const std::string& error) {
     if (!error.empty()) {
@@ -40,6 +44,7 @@ TextMesh& addText(Scene& scene, const std::string& name, Vec3 at, float fontSize
     text.fontSize = fontSize;
     text.onCanvas = true;
     text.color = {1.f, 1.f, 1.f, 1.f};
+    text.sortingOrder = hudLayer;
     return text;
 }
 
@@ -115,6 +120,7 @@ GameObject& buildHud(Scene& scene) {
     backdrop.sprite = "art/ui/panel";
     backdrop.width = 8.6f;
     backdrop.height = 2.15f;
+    backdrop.partOfBackdrop = true;
     return hud;
 }
 
@@ -133,7 +139,8 @@ void buildGoalDisplay(Scene& scene, GameObject& hud, GP_ConfigData& config, Winn
         Component::weakOf(addText(scene, "ScoreTarget1", {0.f, -0.2f, 0.f}, 0.5f, &scorePanel));
     GameObject& itemPanel = scene.createObject("MissionItems", &hud);
     GameObject& items = scene.createObject("Items", &itemPanel);
-    items.transform.localPosition = {0.f, 0.f, 1.f};
+    items.transform.localPosition = {0.f, 0.05f, 1.f};
+    items.addComponent<RowLayout>().spacing = 1.15f;
     config.typeMission = {scorePanel.handle(), itemPanel.handle()};
     config._parentSau = items.handle();
     config._objectSau = "Prefabs/UI/missionItem";
@@ -153,6 +160,7 @@ void buildGoalDisplay(Scene& scene, GameObject& hud, GP_ConfigData& config, Winn
     auto& glow = halo.addComponent<SpriteRenderer>();
     glow.sprite = "art/ui/halo";
     glow.width = glow.height = 1.8f;
+    glow.sortingOrder = hudLayer - 1;
     halo.setActive(false);
     goals.halo = halo.handle();
     GameObject& share = scene.createObject("LayerShare");
@@ -173,6 +181,7 @@ void buildScoreDisplay(Scene& scene, GameObject& hud, VisualManager& visuals, GP
     auto& words = banner.addComponent<TextMesh>();
     words.fontSize = 0.9f;
     words.color = {1.f, 0.85f, 0.25f, 1.f};
+    words.sortingOrder = bannerLayer;
     banner.addComponent<ComboPopUp>();
     visuals.comboTxtObject = banner.handle();
 }
@@ -191,6 +200,8 @@ void buildBoardBackdrop(Scene& scene, GameObject& level, const GameManager& gm) 
     art.sprite = "art/ui/board";
     art.width = gm.size * static_cast<float>(gm.boardWidth) + 0.4f;
     art.height = gm.size * static_cast<float>(gm.boardHeight) + 0.4f;
+    art.sortingOrder = -20;
+    art.partOfBackdrop = true;
 }
 
 void sizeLayout(BoardLayout& layout, int cells) {

@@ -7,11 +7,25 @@ namespace orchard {
 
 namespace {
 
+// Drawing layers, bottom to top.
+namespace layer {
+constexpr int tiles = -10;
+constexpr int underPieces = -5;
+constexpr int pieces = 0;
+constexpr int overPieces = 5;
+constexpr int effects = 10;
+constexpr int scores = 15;
+constexpr int notices = 20;
+constexpr int hud = 30;
+} // namespace layer
+
 // A template whose root shows one sprite of the given size (world units at scale 1).
-Templates::Factory sprite(std::string path, float width = 1.f, float height = 1.f, std::string tag = {}) {
-    return [path = std::move(path), width, height, tag = std::move(tag)](GameObject& root) {
+Templates::Factory sprite(std::string path, int order, float width = 1.f, float height = 1.f,
+                          std::string tag = {}) {
+    return [path = std::move(path), order, width, height, tag = std::move(tag)](GameObject& root) {
         auto& renderer = root.addComponent<SpriteRenderer>();
         renderer.sprite = path;
+        renderer.sortingOrder = order;
         renderer.width = width;
         renderer.height = height;
         root.tag = tag;
@@ -24,6 +38,7 @@ Templates::Factory effect(std::string path, float lifetime, Color color = {}) {
         auto& renderer = root.addComponent<SpriteRenderer>();
         renderer.sprite = path;
         renderer.color = color;
+        renderer.sortingOrder = layer::effects;
         auto& particles = root.addComponent<ParticleEffect>();
         particles.startLifetime = lifetime * 0.5f;
         particles.duration = lifetime * 0.5f;
@@ -35,46 +50,58 @@ Templates::Factory effect(std::string path, float lifetime, Color color = {}) {
 void registerPieces(Templates& templates) {
     for (const std::string& fruit : fruitNames()) {
         for (const char* suffix : {"", "_h", "_v", "_zpow"}) {
-            templates.add("Prefabs/Fruit/" + fruit + suffix, sprite("art/fruit/" + fruit + suffix));
+            templates.add("Prefabs/Fruit/" + fruit + suffix,
+                          sprite("art/fruit/" + fruit + suffix, layer::pieces));
         }
     }
-    templates.add("Prefabs/Pieces/five", sprite("art/pieces/five"));
-    templates.add("Prefabs/Pieces/six", sprite("art/pieces/six"));
-    templates.add("Prefabs/Pieces/worm1", sprite("art/pieces/worm1", 1.f, 1.f, "sau1"));
-    templates.add("Prefabs/Pieces/worm2", sprite("art/pieces/worm2", 1.f, 1.f, "sau2"));
+    templates.add("Prefabs/Pieces/five", sprite("art/pieces/five", layer::pieces));
+    templates.add("Prefabs/Pieces/six", sprite("art/pieces/six", layer::pieces));
+    templates.add("Prefabs/Pieces/worm1", sprite("art/pieces/worm1", layer::pieces, 1.f, 1.f, "sau1"));
+    templates.add("Prefabs/Pieces/worm2", sprite("art/pieces/worm2", layer::pieces, 1.f, 1.f, "sau2"));
 }
 
 void registerPanels(Templates& templates) {
-    for (const char* panel : {"tile", "tile2", "lock", "rock", "ice", "shaded", "portalA", "portalB"}) {
-        const std::string path = std::string("Prefabs/Panels/") + panel;
+    struct PanelArt {
+        const char* name;
+        int order;
+    };
+    const PanelArt panels[] = {{"tile", layer::tiles},          {"tile2", layer::tiles},
+                               {"lock", layer::overPieces},     {"rock", layer::overPieces},
+                               {"ice", layer::overPieces},      {"shaded", layer::underPieces},
+                               {"portalA", layer::underPieces}, {"portalB", layer::underPieces}};
+    for (const PanelArt& panel : panels) {
+        const std::string path = std::string("Prefabs/Panels/") + panel.name;
         // Panel visuals are what a click on a cell lands on.
-        templates.add(path, [art = std::string("art/panels/") + panel](GameObject& root) {
-            sprite(art)(root);
-            root.addComponent<BoxCollider2D>();
-        });
+        templates.add(path,
+                      [art = std::string("art/panels/") + panel.name, order = panel.order](GameObject& root) {
+                          sprite(art, order)(root);
+                          root.getComponent<SpriteRenderer>()->partOfBackdrop = order == layer::tiles;
+                          root.addComponent<BoxCollider2D>();
+                      });
     }
 }
 
 void registerEffects(Templates& templates) {
     templates.add("Prefabs/Effects/destroy", effect("art/effects/destroy", 0.6f));
-    templates.add("Prefabs/Effects/lineH", sprite("art/effects/lineH", 9.f, 1.f));
-    templates.add("Prefabs/Effects/lineV", sprite("art/effects/lineV", 1.f, 9.f));
+    templates.add("Prefabs/Effects/lineH", sprite("art/effects/lineH", layer::effects, 9.f, 1.f));
+    templates.add("Prefabs/Effects/lineV", sprite("art/effects/lineV", layer::effects, 1.f, 9.f));
     templates.add("Prefabs/Effects/lineTRBL", effect("art/effects/lineTRBL", 1.f));
     templates.add("Prefabs/Effects/lineTLBR", effect("art/effects/lineTLBR", 1.f));
     templates.add("Prefabs/Effects/star", effect("art/effects/star", 1.f));
-    templates.add("Prefabs/Effects/rainbow", sprite("art/effects/rainbow"));
-    templates.add("Prefabs/Effects/growing", sprite("art/effects/growing", 2.f, 2.f));
-    templates.add("Prefabs/Effects/bomb", sprite("art/effects/bomb", 3.f, 3.f));
-    templates.add("Prefabs/Effects/bombx3", sprite("art/effects/bombx3", 3.f, 3.f));
+    templates.add("Prefabs/Effects/rainbow", sprite("art/effects/rainbow", layer::effects));
+    templates.add("Prefabs/Effects/growing", sprite("art/effects/growing", layer::effects, 2.f, 2.f));
+    templates.add("Prefabs/Effects/bomb", sprite("art/effects/bomb", layer::effects, 3.f, 3.f));
+    templates.add("Prefabs/Effects/bombx3", sprite("art/effects/bombx3", layer::effects, 3.f, 3.f));
     templates.add("Prefabs/Effects/rockHit", effect("art/effects/rockHit", 0.6f));
     templates.add("Prefabs/Effects/lockHit", effect("art/effects/lockHit", 0.6f));
     templates.add("Prefabs/Effects/iceHit", effect("art/effects/iceHit", 0.6f));
     templates.add("Prefabs/Effects/shadeHit", effect("art/effects/shadeHit", 0.6f));
-    templates.add("Prefabs/Effects/convert", sprite("art/effects/convert"));
+    templates.add("Prefabs/Effects/convert", sprite("art/effects/convert", layer::effects));
     templates.add("Prefabs/Effects/treasure", effect("art/effects/treasure", 1.f));
     templates.add("Prefabs/Effects/noMoreMoves", [](GameObject& root) {
         auto& renderer = root.addComponent<SpriteRenderer>();
         renderer.sprite = "art/effects/noMoreMoves";
+        renderer.sortingOrder = layer::notices;
         renderer.width = 4.f;
         renderer.height = 1.5f;
         root.transform.localPosition = {0.f, 0.f, -30.f};
@@ -91,16 +118,30 @@ void registerInterface(Templates& templates) {
     templates.add("Prefabs/UI/scoreHUD", [](GameObject& root) {
         auto& text = root.addComponent<TextMesh>();
         text.fontSize = 0.35f;
+        text.sortingOrder = layer::scores;
         root.addComponent<Animator>();
         root.addComponent<HUDPopUp>();
     });
     templates.add("Prefabs/UI/missionItem", [](GameObject& root) {
-        root.addComponent<SpriteRenderer>().sprite = "art/ui/missionSlot";
-        root.createChild("icon").addComponent<SpriteRenderer>();
-        auto& count = root.createChild("count").addComponent<TextMesh>();
-        count.fontSize = 0.3f;
+        auto& slot = root.addComponent<SpriteRenderer>();
+        slot.sprite = "art/ui/missionSlot";
+        slot.sortingOrder = layer::hud;
+        slot.width = slot.height = 1.05f;
+        GameObject& icon = root.createChild("icon");
+        icon.transform.localPosition = {0.f, 0.14f, 0.f};
+        icon.transform.localScale = {0.62f, 0.62f, 1.f};
+        icon.addComponent<SpriteRenderer>().sortingOrder = layer::hud + 1;
+        GameObject& countText = root.createChild("count");
+        countText.transform.localPosition = {0.f, -0.33f, 0.f};
+        auto& count = countText.addComponent<TextMesh>();
+        count.fontSize = 0.26f;
+        count.sortingOrder = layer::hud + 2;
         GameObject& mark = root.createChild("done");
-        mark.addComponent<SpriteRenderer>().sprite = "art/ui/tick";
+        mark.transform.localPosition = {0.3f, -0.3f, 0.f};
+        mark.transform.localScale = {0.45f, 0.45f, 1.f};
+        auto& tick = mark.addComponent<SpriteRenderer>();
+        tick.sprite = "art/ui/tick";
+        tick.sortingOrder = layer::hud + 3;
         mark.setActive(false);
     });
 }
