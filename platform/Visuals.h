@@ -5,6 +5,8 @@
 #include "platform/Vec.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace orchard {
@@ -55,15 +57,23 @@ public:
     bool onCanvas = false;
 };
 
-// Plays named animation states; the front end shows what is current. Headless, it only remembers.
+// Plays named animation states. A state may have a clip: a function that animates the object
+// (usually with tweens) when the state is played; every state is remembered either way.
 class Animator : public Component {
 public:
+    using Clip = std::function<void(GameObject& object)>;
+
     void play(std::string_view state) {
         currentState = state;
         ++playCount;
+        auto clip = clips.find(currentState);
+        if (clip != clips.end()) {
+            clip->second(gameObject());
+        }
     }
     void setTrigger(std::string_view trigger) { lastTrigger = trigger; }
 
+    std::map<std::string, Clip> clips;
     std::string currentState;
     std::string lastTrigger;
     uint64_t playCount = 0;

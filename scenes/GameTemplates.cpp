@@ -115,11 +115,23 @@ void registerEffects(Templates& templates) {
 }
 
 void registerInterface(Templates& templates) {
+    // A cell's floating score: shown at a tenth of its size, so its type is ten times larger.
     templates.add("Prefabs/UI/scoreHUD", [](GameObject& root) {
         auto& text = root.addComponent<TextMesh>();
-        text.fontSize = 0.35f;
+        text.fontSize = 3.6f;
+        text.color = {1.f, 0.96f, 0.6f, 1.f};
         text.sortingOrder = layer::scores;
-        root.addComponent<Animator>();
+        auto& animator = root.addComponent<Animator>();
+        // The score rises from its cell while it shows; each new score starts again from the cell.
+        animator.clips["HubScorePopUp"] = [home = std::optional<Vec3>()](GameObject& score) mutable {
+            if (!home) {
+                home = score.transform.localPosition;
+            }
+            TweenManager& tweens = score.engine().tweens();
+            tweens.cancel(score);
+            score.transform.localPosition = *home;
+            tweens.moveLocal(score, {home->x, home->y + 0.6f, home->z}, 0.7f).ease(Ease::easeOutCubic);
+        };
         root.addComponent<HUDPopUp>();
     });
     templates.add("Prefabs/UI/missionItem", [](GameObject& root) {
