@@ -116,6 +116,10 @@ Routine GameManager::destroyInTimeMarkedRoutine(int x, int y, float delay, int m
     }
     co_await wait(delay);
     Board& now = *remembered->master;
+    // Destroyed meanwhile by something else: the cell may already hold a new piece, which stays.
+    if (!remembered->pd || now.piece() != remembered) {
+        co_return;
+    }
     if (now.isFilled()) {
         increaseScore(mScore, now.x(), now.y());
     }

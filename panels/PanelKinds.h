@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/PanelDefinition.h"
+#include "panels/Portal.h"
 
 namespace orchard {
 
@@ -119,17 +120,6 @@ public:
     bool isFillable(BoardPanel&) override { return true; }
     bool isSolid(BoardPanel&) override { return false; }
     void playAudioVisuals(BoardPanel&) override {}
-};
-
-// Portal entry and exit. Until falling pieces are passed between them they act as plain cells.
-class PortalA : public BasicPanel {
-public:
-    const char* kindName() const override { return "PortalA"; }
-};
-
-class PortalB : public BasicPanel {
-public:
-    const char* kindName() const override { return "PortalB"; }
 };
 
 } // namespace orchard

@@ -9,8 +9,9 @@ namespace orchard {
 class Clock {
 public:
     static constexpr double defaultStep = 1.0 / 60.0;
-    // Deadlines are compared with this slack so that 12 steps of 1/60 s count as 0.2 s.
-    static constexpr double tolerance = 1e-9;
+    // Deadlines are compared with this slack so that 12 steps of 1/60 s count as 0.2 s, also
+    // when the 0.2 s was a float (0.2f is a few hundred nanoseconds more). Far below a frame.
+    static constexpr double tolerance = 1e-6;
 
     explicit Clock(double step = defaultStep) : frameStep(step) {}
 

@@ -54,7 +54,9 @@ private:
         bool stopRequested = false;
     };
     struct WaitEntry {
-        double deadline;
+        // In whole microseconds: deadlines that differ only by rounding (0.4 + 2.0 against
+        // ten steps of 0.2) count as equal and go by start order.
+        int64_t deadline;
         uint64_t startOrder;
         uint32_t slot;
         uint32_t ticket;

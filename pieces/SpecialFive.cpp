@@ -1,0 +1,247 @@
+#include "pieces/SpecialFive.h"
+
+#include "effects/CustomAnimations.h"
+#include "engine/Board.h"
+#include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/NormalPiece.h"
+#include "pieces/BombPiece.h"
+#include "pieces/LinePieces.h"
+#include "platform/Engine.h"
+
+#include <vector>
+
+namespace orchard {
+
+namespace {
+
+constexpr float flightTime = 1.5f;
+
+// A sweep strikes the coloured fruit of its colour; special pieces are never struck.
+bool sweptBy(const Board& cell, int slotNum) {
+    return cell.isFilled() && !cell.pd()->isSpecial && cell.piece()->slotNum == slotNum;
+}
+
+// What a five piece can be swapped with for a power; a worm is no partner.
+enum class Partner { none, fruit, line, bomb, five };
+
+Partner partnerOf(const PieceDefinition* other) {
+    if (dynamic_cast<const NormalPiece*>(other)) {
+        return Partner::fruit;
+    }
+    if (isLinePiece(other)) {
+        return Partner::line;
+    }
+    if (dynamic_cast<const BombPiece*>(other)) {
+        return Partner::bomb;
+    }
+    if (dynamic_cast<const SpecialFive*>(other)) {
+        return Partner::five;
+    }
+    return Partner::none;
+}
+
+// The piece stays in its cell, invisible, until its routine destroys it.
+void hide(GamePiece& gp) {
+    if (GameObject* shown = gp.visual()) {
+        shown->transform.localScale = {0.f, 0.f, 0.f};
+    }
+}
+
+} // namespace
+
+template <class Kind> Kind* SpecialFive::kindInPlay() const {
+    for (PieceDefinition* kind : gm()->pieceTypes) {
+        if (auto* found = dynamic_cast<Kind*>(kind)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool SpecialFive::shapeFound(const BoardList& x, const BoardList& y, const BoardList& trbl,
+                             const BoardList& tlbr) const {
+    for (const BoardList* list : {&x, &y, &trbl, &tlbr}) {
+        if (list->size() >= 4) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The caller destroys the five piece at once; the sweep then ends on whatever fell into its cell.
+bool SpecialFive::performPower(const ArrayRef& arrayRef) {
+    GameManager& manager = *gm();
+    const int colour = engine().random().range(0, manager.NumOfActiveType);
+    startRoutine(specialFiveColored(arrayRef, &manager.iBoard(arrayRef), colour, 2.f, true));
+    return false;
+}
+
+void SpecialFive::extraPiecePositioning(GameObject& thisPiece) {
+    thisPiece.transform.localPosition.z -= thisPiece.transform.localScale.z;
+}
+
+bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool execute, GamePiece* thisGp,
+                               GamePiece* otherGp) {
+    const Partner partner = thisGp && otherGp ? partnerOf(otherGp->pd) : Partner::none;
+    if (partner == Partner::none || !execute) {
+        return partner != Partner::none;
+    }
+    std::shared_ptr<GamePiece> five = held(thisGp);
+    std::shared_ptr<GamePiece> other = held(otherGp);
+    switch (partner) {
+    case Partner::fruit:
+        startRoutine(specialMergeFive(posA, posB, five, other, 0.f));
+        break;
+    case Partner::line:
+        startRoutine(doPowerMergeFiveVH(posA, posB, five, other, 1.5f));
+        break;
+    case Partner::bomb:
+        startRoutine(doPowerMergeFiveX(posA, posB, five, other));
+        break;
+    case Partner::five:
+        startRoutine(doPowerMergeFiveFive(posA, posB, five, other));
+        break;
+    case Partner::none:
+        break;
+    }
+    return true;
+}
+
+// Cells are taken in grid order as the scan reaches them, one every 0.05 s; each flight lands
+// as its fruit is destroyed.
+Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int slotNum, float delay,
+                                        bool visuals) {
+    GameManager& manager = *gm();
+    if (visuals) {
+        playSound(&MusicControll::matchFiveSoundFx);
+        playEffect(animType::RAINBOW, arrayRef);
+    }
+    const float delayPerPiece = flightTime;
+    co_await wait(delay);
+    for (const auto& cell : manager.cells()) {
+        if (!sweptBy(*cell, slotNum)) {
+            continue;
+        }
+        co_await wait(0.05);
+        GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
+        manager.destroyInTime(*cell, delayPerPiece, scorePerCube);
+        if (flight) {
+            const Vec3 to{cell->position.x, cell->position.y, flight->transform.position().z};
+            engine().tweens().move(*flight, to, delayPerPiece);
+        }
+    }
+    manager.destroyInTimeMarked(*thisBd, delay, scorePerCube);
+}
+
+Routine SpecialFive::specialMergeFive(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece> thisGp,
+                                      std::shared_ptr<GamePiece> otherGp, float) {
+    if (!thisGp || !otherGp) {
+        co_return;
+    }
+    GameManager& manager = *gm();
+    const int colour = otherGp->slotNum;
+    manager.mergePieces(posA, posB, false);
+    co_await wait(manager.gemSwitchSpeed);
+    startRoutine(specialFiveColored(posB, thisGp->master, colour, 1.f, true));
+    hide(*thisGp);
+}
+
+Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece> thisGp,
+                                        std::shared_ptr<GamePiece> otherGp, float delay) {
+    if (!thisGp || !otherGp) {
+        co_return;
+    }
+    GameManager& manager = *gm();
+    const int slotNum = otherGp->slotNum;
+    manager.mergePieces(posA, posB, true);
+    co_await wait(manager.gemSwitchSpeed);
+    playSound(&MusicControll::specialMatchSoundFx);
+    std::vector<std::shared_ptr<GamePiece>> toBeDestroyed;
+    hide(*thisGp);
+    for (const auto& cell : manager.cells()) {
+        if (!sweptBy(*cell, slotNum)) {
+            continue;
+        }
+        const int r = engine().random().range(0, 2);
+        co_await wait(0.2);
+        PieceDefinition* line = r == 0 ? static_cast<PieceDefinition*>(kindInPlay<HorizontalPiece>())
+                                       : static_cast<PieceDefinition*>(kindInPlay<VerticalPiece>());
+        // A cell emptied during the wait has nothing left to convert.
+        if (!cell->isFilled() || !line) {
+            continue;
+        }
+        cell->piece()->specialMe(line);
+        playEffect(animType::CONVERTSPEC, *cell->arrayRef);
+        toBeDestroyed.push_back(cell->piece());
+    }
+    manager.destroyInTimeMarked(*thisGp, 0.2f * static_cast<float>(toBeDestroyed.size()), scorePerCube);
+    co_await wait(delay);
+    while (!toBeDestroyed.empty()) {
+        const int index = engine().random().range(0, static_cast<int>(toBeDestroyed.size()));
+        const std::shared_ptr<GamePiece> picked = toBeDestroyed[static_cast<size_t>(index)];
+        toBeDestroyed.erase(toBeDestroyed.begin() + index);
+        // A line piece already fired by another one's sweep is gone and is passed over.
+        if (isLinePiece(picked->pd)) {
+            picked->master->destroyBox();
+            co_await wait(engine().random().range(0.5f, 1.5f));
+        }
+    }
+}
+
+Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece> thisGp,
+                                       std::shared_ptr<GamePiece> otherGp) {
+    if (!thisGp || !otherGp) {
+        co_return;
+    }
+    GameManager& manager = *gm();
+    const int slotNum = otherGp->slotNum;
+    manager.mergePieces(posA, posB, true);
+    co_await wait(manager.gemSwitchSpeed);
+    playSound(&MusicControll::bombSoundFx);
+    if (GameObject* shown = thisGp->visual()) {
+        pulse(*thisGp, shown->transform.localScale);
+    }
+    disableTracker(*thisGp);
+    Board* fiveCell = thisGp->master;
+    startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, slotNum, 0.f, false));
+    // The five stands next to the bomb; it goes at the end of its own sweep, not in the blast.
+    if (BombPiece* bomb = kindInPlay<BombPiece>()) {
+        bomb->doBombPowerSparing(*otherGp->master->arrayRef, 2, fiveCell);
+    }
+    co_await wait(2.0);
+    int second = 0;
+    if (!drawSecondColour(slotNum, second)) {
+        co_return;
+    }
+    manager.destroyInTimeMarked(*fiveCell, 4.f, scorePerCube);
+    startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, second, 2.f, true));
+}
+
+// With a single colour in play there is no second colour to sweep.
+bool SpecialFive::drawSecondColour(int first, int& second) {
+    const int active = gm()->NumOfActiveType;
+    if (active <= 0 || (active == 1 && first == 0)) {
+        return false;
+    }
+    do {
+        second = engine().random().range(0, active);
+    } while (second == first);
+    return true;
+}
+
+// The swapped pieces are marked before the wave, so the wave's first step finds them taken and
+// each scores once, when it goes.
+Routine SpecialFive::doPowerMergeFiveFive(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece>,
+                                          std::shared_ptr<GamePiece>) {
+    GameManager& manager = *gm();
+    manager.mergePieces(posA, posB, false);
+    co_await wait(manager.gemSwitchSpeed);
+    playSound(&MusicControll::bombSoundFx);
+    playEffect(animType::BOMB, posB);
+    manager.destroyInTimeMarked(posA, 0.f, scorePerCube);
+    manager.destroyInTimeMarked(posB, 0.f, scorePerCube);
+    diamondWave(posB, scorePerCube);
+}
+
+} // namespace orchard
