@@ -7,6 +7,7 @@
 #include "app/WorldView.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "layout/AnchorMultiResolution.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace orchard {
@@ -57,6 +59,16 @@ struct SdlLibraries {
     }
 };
 
+// SDL falls back to an invisible display when no desktop is reachable; a player would see nothing,
+// so only a display that was asked for by name (SDL_VIDEODRIVER) may be one of those.
+bool hasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (requested && *requested);
+}
+
 void toggleFullscreen(SDL_Window* window) {
     const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -78,6 +90,11 @@ void fitToWindow(SDL_Window* window, SDL_Renderer* renderer, GameSession& sessio
     SDL_GetRendererOutputSize(renderer, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
     fitCameraToScreen(session.engine(), static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    // A resized window moves the screen's edges, so anchored objects are placed again.
+    for (AnchorMultiResolution* anchored :
+         session.engine().activeScene().findComponents<AnchorMultiResolution>()) {
+        anchored->setAnchor();
+    }
     input.setPixelScale(static_cast<float>(pixelsWide) / std::max(pointsWide, 1),
                         static_cast<float>(pixelsHigh) / std::max(pointsHigh, 1));
 }
@@ -108,8 +125,11 @@ bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSe
 
 int playInWindow(const AppOptions& options) {
     SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok) {
-        std::fprintf(stderr, "orchard: no display to open a window on (%s)\n", SDL_GetError());
+    if (!sdl.ok || !hasRealDisplay()) {
+        std::fprintf(stderr,
+                     "orchard: no display to open a window on (%s); set DISPLAY or WAYLAND_DISPLAY, or use "
+                     "--screenshot FILE to render without one\n",
+                     sdl.ok ? "no desktop session found" : SDL_GetError());
         return 2;
     }
     SDL_Window* window =
