@@ -125,24 +125,34 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     if (w < 1.f || h < 1.f) {
         return;
     }
-    SDL_Texture* texture = textures.sprite(sprite.sprite, rasterSize(w), rasterSize(h));
-    if (!texture) {
-        return;
-    }
     const Vec3 centre = view.toScreen(sprite.transform().position());
-    const SDL_FRect target{centre.x - w / 2.f, centre.y - h / 2.f, w, h};
-    SDL_SetTextureColorMod(texture, channel(sprite.color.r), channel(sprite.color.g),
-                           channel(sprite.color.b));
-    SDL_SetTextureAlphaMod(texture, channel(sprite.color.a));
     const double angle = -sprite.transform().rotation();
     const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                                 (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     // Turning and flipping take a much slower path on the software renderer; most sprites need neither.
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        const SDL_Rect pixels{static_cast<int>(std::lround(target.x)),
-                              static_cast<int>(std::lround(target.y)), rasterSize(w), rasterSize(h)};
-        SDL_RenderCopy(renderer, texture, nullptr, &pixels);
-    } else if (flip == SDL_FLIP_NONE) {
+        SDL_Rect inner{};
+        SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterSize(w), rasterSize(h), inner);
+        if (trimmed) {
+            SDL_SetTextureColorMod(trimmed, channel(sprite.color.r), channel(sprite.color.g),
+                                   channel(sprite.color.b));
+            SDL_SetTextureAlphaMod(trimmed, channel(sprite.color.a));
+            const SDL_Rect place{static_cast<int>(std::lround(centre.x - rasterSize(w) / 2.f)) + inner.x,
+                                 static_cast<int>(std::lround(centre.y - rasterSize(h) / 2.f)) + inner.y,
+                                 inner.w, inner.h};
+            SDL_RenderCopy(renderer, trimmed, nullptr, &place);
+        }
+        return;
+    }
+    SDL_Texture* texture = textures.sprite(sprite.sprite, rasterSize(w), rasterSize(h));
+    if (!texture) {
+        return;
+    }
+    const SDL_FRect target{centre.x - w / 2.f, centre.y - h / 2.f, w, h};
+    SDL_SetTextureColorMod(texture, channel(sprite.color.r), channel(sprite.color.g),
+                           channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(texture, channel(sprite.color.a));
+    if (flip == SDL_FLIP_NONE) {
         const int step = TextureCache::rotationStep;
         const int degrees = ((static_cast<int>(std::lround(angle / step)) * step) % 360 + 360) % 360;
         int side = 0;

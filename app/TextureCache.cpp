@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,12 +45,12 @@ void TextureCache::evictOldest() {
     ages.pop_front();
 }
 
-SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface) {
+SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner) {
     if (!surface) {
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    Entry entry{texture, surface->w, surface->h, {}};
+    Entry entry{texture, surface->w, surface->h, {}, inner};
     SDL_FreeSurface(surface);
     if (!texture) {
         return nullptr;
@@ -64,14 +65,7 @@ SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface
     return texture;
 }
 
-SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height) {
-    if (width < 1 || height < 1 || path.empty()) {
-        return nullptr;
-    }
-    const std::string key = "s|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
-    if (Entry* entry = recall(key)) {
-        return entry->texture;
-    }
+SDL_Surface* TextureCache::rasterise(const std::string& path, int width, int height) {
     auto file = spriteFiles.find(path);
     if (file == spriteFiles.end()) {
         file = spriteFiles.emplace(path, resources.findSprite(path).value_or("")).first;
@@ -86,9 +80,77 @@ SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height
     }
     const bool vector =
         file->second.size() > 4 && file->second.compare(file->second.size() - 4, 4, ".svg") == 0;
-    SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
+    SDL_Surface* loaded = vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
-    return remember(key, surface);
+    if (!loaded) {
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height) {
+    if (width < 1 || height < 1 || path.empty()) {
+        return nullptr;
+    }
+    const std::string key = "s|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (Entry* entry = recall(key)) {
+        return entry->texture;
+    }
+    return remember(key, rasterise(path, width, height), {0, 0, width, height});
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+SDL_Rect visiblePart(const SDL_Surface* surface) {
+    int left = surface->w;
+    int top = surface->h;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] >> 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
+
+SDL_Texture* TextureCache::trimmedSprite(const std::string& path, int width, int height, SDL_Rect& inner) {
+    if (width < 1 || height < 1 || path.empty()) {
+        return nullptr;
+    }
+    const std::string key = "c|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (Entry* entry = recall(key)) {
+        inner = entry->inner;
+        return entry->texture;
+    }
+    SDL_Surface* whole = rasterise(path, width, height);
+    if (!whole) {
+        return nullptr;
+    }
+    inner = visiblePart(whole);
+    if (inner.w == 0) {
+        SDL_FreeSurface(whole);
+        return nullptr;
+    }
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, inner.w, inner.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (part) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(whole, &inner, part, nullptr);
+    }
+    SDL_FreeSurface(whole);
+    return remember(key, part, inner);
 }
 
 SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int height, int degrees,

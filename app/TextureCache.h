@@ -23,6 +23,9 @@ public:
 
     // Null when the sprite has no file or cannot be read (reported once).
     SDL_Texture* sprite(const std::string& path, int width, int height);
+    // The same picture without its fully transparent margin, which costs as much to draw as the
+    // picture itself; `inner` is where the trimmed part sits inside width x height.
+    SDL_Texture* trimmedSprite(const std::string& path, int width, int height, SDL_Rect& inner);
     // The sprite turned by a multiple of `rotationStep` degrees, on a square canvas as wide as
     // the turned picture; turning on every draw is the software renderer's slowest path.
     SDL_Texture* turnedSprite(const std::string& path, int width, int height, int degrees, int& side);
@@ -36,8 +39,10 @@ private:
         int width = 0;
         int height = 0;
         std::list<std::string>::iterator age;
+        SDL_Rect inner{};
     };
-    SDL_Texture* remember(const std::string& key, SDL_Surface* surface);
+    SDL_Surface* rasterise(const std::string& path, int width, int height);
+    SDL_Texture* remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner = {});
     Entry* recall(const std::string& key);
     TTF_Font* font(int pixelHeight);
     void evictOldest();
