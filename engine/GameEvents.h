@@ -18,6 +18,8 @@ struct GameEvent {
     int combo = 0;
     int durability = 0;
     int slot = -1;
+    // The result of a finished level.
+    bool won = false;
 };
 
 class GameEvents {

@@ -118,7 +118,8 @@ Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
     second.isFalling = false;
     first.isActive = true;
     second.isActive = true;
-    canMove = true;
+    // A level that ended during the swap back keeps the player out.
+    canMove = gameState == GameState::GameActive;
 }
 
 // Counts same-colour matchable cells walking from {xPos, yPos} by (dx, dy), not counting the start.

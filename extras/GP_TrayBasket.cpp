@@ -1,12 +1,230 @@
 #include "extras/GP_TrayBasket.h"
 
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "extras/GP_BasketProperty.h"
+#include "level/WinningConditions.h"
+#include "meta/Data.h"
+#include "meta/MusicControll.h"
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <array>
+
 namespace orchard {
 
 bool GP_TrayBasket::checkMoveBasket = false;
+int GP_TrayBasket::totalBaket = 0;
+int GP_TrayBasket::SoluongBasket = 0;
 
-Routine GP_TrayBasket::AddBasket(int amount, Vec3, int) {
+namespace {
+
+constexpr double refillPause = 0.4;
+constexpr float refillMoveTime = 0.5f;
+constexpr double compactionPause = 0.5;
+constexpr float compactionMoveTime = 0.3f;
+constexpr double earnStep = 0.3;
+constexpr float iconFlightTime = 0.5f;
+constexpr float sourcePunchTime = 0.7f;
+// The source swells by this share of its own size as an earned basket lands.
+constexpr float sourcePunch = 0.65f;
+
+// By the number of baskets left: the first place they close up from, which centres them.
+constexpr std::array<int, 10> compactedStart = {0, 4, 3, 3, 3, 2, 1, 1, 0, 0};
+
+} // namespace
+
+void GP_TrayBasket::start() {
+    gameManager = {};
+    if (GameObject* manager = scene().findWithTag("gamemanager")) {
+        gameManager = manager->handle();
+    }
+    WinningConditions* goals = gameManager ? gameManager->getComponent<WinningConditions>() : nullptr;
+    if (!goals) {
+        goals = scene().findComponent<WinningConditions>();
+    }
+    if (goals) {
+        winning = weakOf(*goals);
+    }
+    totalBaket = Data::GetData(engine().prefs(), Data::keyGio);
+    showStock();
+    lstBasketMove.assign(basketCurrent.size(), {});
+    SoluongBasket = 0;
+    for (size_t i = 0; i < basketCurrent.size(); ++i) {
+        GameObject* slot = basketCurrent[i].get();
+        if (GameObject* made = slot ? TaoBasket(slot->transform.position()) : nullptr) {
+            place(*made, i);
+            ++SoluongBasket;
+        }
+    }
+    // Without baskets to begin with the tray cannot work, and must not end the level for it.
+    if (SoluongBasket == 0) {
+        engine().log().write("The basket tray has no baskets: it stays idle");
+        setEnabled(false);
+    }
+}
+
+void GP_TrayBasket::update() {
+    showStock();
+    if (trayMayChange()) {
+        if (SoluongBasket < static_cast<int>(lstBasketMove.size()) && totalBaket > 0) {
+            startRoutine(InstanceBasket());
+        }
+        if (totalBaket == 0) {
+            startRoutine(UpdatePosition());
+        }
+    }
+    if (totalBaket == 0 && SoluongBasket == 0) {
+        if (WinningConditions* goals = winning.get()) {
+            goals->checkgio = true;
+        }
+    }
+}
+
+// Baskets only change places between turns, once every thrown fruit has landed somewhere.
+bool GP_TrayBasket::trayMayChange() const {
+    const GameManager* manager = BrixUtils::gm();
+    return manager && manager->canMove && checkMoveBasket && !scene().findWithTag("animQua");
+}
+
+Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
     basketsEarned += amount;
-    co_return;
+    for (int k = 0; k < amount; ++k) {
+        co_await wait(earnStep);
+        totalBaket += 1;
+        flyIcon(position);
+        co_await wait(earnStep);
+        if (GameObject* source = basketInstance.get()) {
+            const Vec3 size = source->transform.localScale;
+            engine().tweens().punchScale(*source, {size.x * sourcePunch, size.y * sourcePunch, 0.f},
+                                         sourcePunchTime);
+        }
+        showStock();
+        Data::UpdateData(engine().prefs(), Data::keyGio, 1);
+        MusicControll& sound = MusicControll::instance(scene());
+        sound.MakeSound(sound.AddBasket);
+    }
+}
+
+GameObject* GP_TrayBasket::TaoBasket(Vec3 position) {
+    GameObject* made = scene().instantiate(basket);
+    if (made) {
+        made->transform.setPosition(position);
+        made->transform.setRotation(0.f);
+    }
+    return made;
+}
+
+Routine GP_TrayBasket::InstanceBasket() {
+    for (size_t i = 0; i < lstBasketMove.size(); ++i) {
+        if (lstBasketMove[i] || totalBaket <= 0) {
+            continue;
+        }
+        GameObject* made = TaoBasket(sourcePosition());
+        if (!made) {
+            co_return;
+        }
+        totalBaket -= 1;
+        Data::RemoveData(engine().prefs(), Data::keyGio, 1);
+        SoluongBasket += 1;
+        place(*made, i);
+        const Weak<GameObject> placed = made->handle();
+        co_await wait(refillPause);
+        // Compaction may have given it another place meanwhile.
+        for (size_t slot = 0; slot < lstBasketMove.size(); ++slot) {
+            if (placed && lstBasketMove[slot] == placed) {
+                moveToSlot(*placed.get(), slot, refillMoveTime);
+            }
+        }
+    }
+}
+
+Routine GP_TrayBasket::UpdatePosition() {
+    co_await wait(compactionPause);
+    std::vector<Weak<GameObject>> standing;
+    std::vector<size_t> from;
+    for (size_t i = 0; i < lstBasketMove.size(); ++i) {
+        if (lstBasketMove[i]) {
+            standing.push_back(lstBasketMove[i]);
+            from.push_back(i);
+        }
+        lstBasketMove[i] = {};
+    }
+    const int left = static_cast<int>(standing.size());
+    const size_t first = static_cast<size_t>(
+        std::min(firstCompactedSlot(left), static_cast<int>(lstBasketMove.size()) - left));
+    for (size_t k = 0; k < standing.size(); ++k) {
+        GameObject& moved = *standing[k].get();
+        place(moved, first + k);
+        // A basket already bound for its place keeps going; restarting would only slow it down.
+        if (from[k] != first + k) {
+            moveToSlot(moved, first + k, compactionMoveTime);
+        }
+    }
+}
+
+int GP_TrayBasket::firstCompactedSlot(int baskets) {
+    if (baskets < 0 || baskets >= static_cast<int>(compactedStart.size())) {
+        return 0;
+    }
+    return compactedStart[static_cast<size_t>(baskets)];
+}
+
+GameObject* GP_TrayBasket::slotObject(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(basketCurrent.size())) {
+        return nullptr;
+    }
+    return basketCurrent[static_cast<size_t>(slot)].get();
+}
+
+std::vector<std::optional<int>> GP_TrayBasket::slotCounts() const {
+    std::vector<std::optional<int>> counts;
+    for (const Weak<GameObject>& standing : lstBasketMove) {
+        const auto* property = standing ? standing->getComponent<GP_BasketProperty>() : nullptr;
+        counts.push_back(property ? std::optional<int>(property->count) : std::nullopt);
+    }
+    return counts;
+}
+
+Vec3 GP_TrayBasket::sourcePosition() const {
+    const GameObject* source = basketInstance.get();
+    return source ? source->transform.position() : transform().position();
+}
+
+void GP_TrayBasket::place(GameObject& placed, size_t slot) {
+    lstBasketMove[slot] = placed.handle();
+    if (auto* property = placed.getComponent<GP_BasketProperty>()) {
+        property->index = static_cast<int>(slot);
+    }
+}
+
+void GP_TrayBasket::moveToSlot(GameObject& moved, size_t slot, float seconds) {
+    const GameObject* target = slotObject(static_cast<int>(slot));
+    if (!target) {
+        return;
+    }
+    TweenManager& tweens = engine().tweens();
+    if (auto earlier = basketMoves.find(moved.id()); earlier != basketMoves.end()) {
+        tweens.cancel(earlier->second);
+    }
+    basketMoves[moved.id()] = tweens.move(moved, target->transform.position(), seconds).id();
+}
+
+void GP_TrayBasket::flyIcon(Vec3 from) {
+    GameObject* icon = scene().instantiate(basket3);
+    if (!icon) {
+        return;
+    }
+    icon->transform.setPosition(from);
+    icon->transform.setRotation(0.f);
+    engine().tweens().move(*icon, sourcePosition(), iconFlightTime);
+    scene().destroy(*icon, iconFlightTime);
+}
+
+void GP_TrayBasket::showStock() {
+    if (TextMesh* text = txtTotalBasket.get()) {
+        text->text = std::to_string(totalBaket);
+    }
 }
 
 } // namespace orchard

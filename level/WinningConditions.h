@@ -11,6 +11,7 @@
 
 namespace orchard {
 
+class Board;
 class GameManager;
 class GamePiece;
 
@@ -112,7 +113,51 @@ public:
 
     void start() override;
     void startThisGame();
+
+    // The three routines of a level in play: on-screen counters, goal checks, seconds.
+    Routine updateStatus();
+    Routine routineCheck();
     Routine timer();
+
+    // Each check ends the level when its condition holds, and says whether it held.
+    bool checkTime();
+    bool checkMoves();
+    bool checkScore();
+    bool checkNumsOfType();
+    bool checkTreasures();
+    bool CheckBom();
+    bool CheckGio();
+
+    // Asked by the worm kind whenever a refill may bring a worm.
+    bool canSpawnTreasure();
+    // A basket caught a fruit of this kind: its mission item counts down.
+    void RemoveFruit(const std::string& name);
+
+    // The end of the level: leftovers into specials, the specials fired, then the result.
+    Routine gameOver();
+    Routine validateWinLose();
+    void ShowLayerGameover(bool playerWon, int star);
+    void SaveLevel(int star);
+    int starsFor(long long finalScore) const;
+    bool isWon(long long finalScore) const;
+
+    bool convertTime();
+    bool convertMoves();
+    void randomSpecialABoard();
+    Board* getRandomBoard();
+    bool hasRemainingSpecials();
+    void popASpecialPiece();
+
+private:
+    bool endIf(bool holds);
+    void runChecks();
+    void showTime();
+    void showMoves();
+    void countShades();
+    void checkMissions();
+    void collectTreasures();
+    void collectTreasureAt(const std::array<float, 2>& goal);
+    void showStar(size_t index);
 };
 
 } // namespace orchard

@@ -11,13 +11,18 @@
 #include "level/GP_ConfigData.h"
 #include "level/SetUpListQua.h"
 #include "level/WinningConditions.h"
+#include "meta/MoveLoadingControll.h"
 #include "meta/MusicControll.h"
 #include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"
 #include "platform/RowLayout.h"
+#include "scenes/BasketTray.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTemplates.h"
+
+#include <cmath>
+#include <string>
 
 namespace orchard {
 
@@ -29,6 +34,7 @@ constexpr float boardCentreY = -0.6f;
 // The heads-up display and the combo banner draw over the board.
 constexpr int hudLayer = 30;
 constexpr int bannerLayer = 40;
+constexpr int resultLayer = 50;
 
 void applyOrLog(Scene& scene, const std::string& error) {
     if (!error.empty()) {
@@ -186,6 +192,102 @@ void buildScoreDisplay(Scene& scene, GameObject& hud, VisualManager& visuals, GP
     visuals.comboTxtObject = banner.handle();
 }
 
+// The star gauge in the gap between the score panel and the board: a needle that swings below
+// its pivot from the left (no score) to the right (third star), and a star at each threshold.
+void buildStarGauge(Scene& scene, GameObject& hud) {
+    GameObject& gauge = scene.createObject("StarGauge", &hud);
+    gauge.transform.localPosition = {-2.85f, -1.6f, 0.f};
+    GameObject& dial = scene.createObject("Dial", &gauge);
+    dial.transform.localPosition = {0.f, -0.3f, 1.f};
+    auto& dialArt = dial.addComponent<SpriteRenderer>();
+    dialArt.sprite = "art/ui/starGauge";
+    dialArt.width = 1.3f;
+    dialArt.height = 0.7f;
+    dialArt.sortingOrder = hudLayer;
+    GameObject& needle = scene.createObject("Needle", &gauge);
+    GameObject& needleArt = scene.createObject("NeedleArt", &needle);
+    needleArt.transform.localPosition = {-0.3f, 0.f, 0.f};
+    auto& pointer = needleArt.addComponent<SpriteRenderer>();
+    pointer.sprite = "art/ui/starGaugeNeedle";
+    pointer.width = 0.6f;
+    pointer.height = 0.08f;
+    pointer.sortingOrder = hudLayer + 2;
+    auto& control = gauge.addComponent<MoveLoadingControll>();
+    control.Loading = needle.handle();
+    control.starComplete = "art/ui/starGaugeLit";
+    const float angles[] = {control.rotation1, control.rotation2, control.rotation3};
+    Weak<GameObject>* stars[] = {&control.star1, &control.star2, &control.star3};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = scene.createObject("GaugeStar" + std::to_string(i + 1), &gauge);
+        const float radians = angles[i] * 3.14159265f / 180.f;
+        star.transform.localPosition = {-0.58f * std::cos(radians), -0.58f * std::sin(radians), 0.f};
+        auto& art = star.addComponent<SpriteRenderer>();
+        art.sprite = "art/ui/starGaugeStar";
+        art.width = art.height = 0.35f;
+        art.sortingOrder = hudLayer + 1;
+        *stars[i] = star.handle();
+    }
+}
+
+// A result layer: hidden until its show trigger's clip brings it up over everything.
+GameObject& buildResultLayer(Scene& scene, const std::string& name, const std::string& art,
+                             const std::string& showTrigger, const std::string& title) {
+    GameObject& layer = scene.createObject(name);
+    layer.transform.localPosition = {0.f, 0.5f, -50.f};
+    auto& backdrop = layer.addComponent<SpriteRenderer>();
+    backdrop.sprite = art;
+    backdrop.width = 7.f;
+    backdrop.height = 6.f;
+    backdrop.sortingOrder = resultLayer;
+    layer.addComponent<Animator>().clips[showTrigger] = [](GameObject& shown) { shown.setActive(true); };
+    TextMesh& heading = addText(scene, name + "Title", {0.f, 2.3f, 0.f}, 0.7f, &layer);
+    heading.text = title;
+    heading.sortingOrder = resultLayer + 1;
+    layer.setActive(false);
+    return layer;
+}
+
+TextMesh& addResultText(Scene& scene, const std::string& name, const std::string& caption, float y,
+                        GameObject& layer) {
+    TextMesh& label = addText(scene, name + "Label", {-1.2f, y, 0.f}, 0.4f, &layer);
+    label.text = caption;
+    label.sortingOrder = resultLayer + 1;
+    TextMesh& value = addText(scene, name, {1.2f, y, 0.f}, 0.5f, &layer);
+    value.sortingOrder = resultLayer + 1;
+    return value;
+}
+
+// The win layer with its three result stars, the lose layer, and the message that lets either
+// be shown.
+void buildResultLayers(Scene& scene, WinningConditions& goals) {
+    goals.GameOverMessage = scene.createObject("GameOverMessage").handle();
+    GameObject& win =
+        buildResultLayer(scene, "LayerWin", "art/ui/layerWin", "LayerWinShow", "Level complete");
+    goals.LayerWinAnim = Component::weakOf(*win.getComponent<Animator>());
+    goals.txtWinLevel = Component::weakOf(addResultText(scene, "txtWinLevel", "Level", -0.6f, win));
+    goals.txtWinScore = Component::weakOf(addResultText(scene, "txtWinScore", "Score", -1.4f, win));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = scene.createObject("Star" + std::to_string(i + 1), &win);
+        star.transform.localPosition = {1.7f * static_cast<float>(i - 1), i == 1 ? 1.2f : 0.9f, 0.f};
+        auto& art = star.addComponent<SpriteRenderer>();
+        art.sprite = "art/ui/resultStar";
+        art.width = art.height = 1.3f;
+        art.sortingOrder = resultLayer + 2;
+        star.addComponent<Animator>().clips["star"] = [](GameObject& shown) {
+            shown.engine().tweens().punchScale(shown, {0.4f, 0.4f, 0.f}, 0.5f);
+        };
+        star.setActive(false);
+        goals.Starts.push_back(star.handle());
+    }
+    GameObject& lose =
+        buildResultLayer(scene, "LayerGameOver", "art/ui/layerGameOver", "LayerGameOverShow", "Out of luck");
+    goals.LayerGameOverAnim = Component::weakOf(*lose.getComponent<Animator>());
+    goals.txtFailLevel = Component::weakOf(addResultText(scene, "txtFailLevel", "Level", -0.2f, lose));
+    goals.txtFailScore = Component::weakOf(addResultText(scene, "txtFailScore", "Score", -1.f, lose));
+    goals.SauBom = "Prefabs/Effects/fruitBombBlast";
+    goals.particleStar = "Prefabs/Effects/resultStar";
+}
+
 void buildCamera(Scene& scene) {
     GameObject& view = scene.createObject("Main Camera");
     view.tag = "MainCamera";
@@ -271,13 +373,16 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     GameObject& hud = buildHud(scene);
     buildGoalDisplay(scene, hud, config, goals);
     buildScoreDisplay(scene, hud, visuals, config);
+    buildStarGauge(scene, hud);
+    buildResultLayers(scene, goals);
     scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
     scene.createObject("TrayItem").addComponent<GP_TrayItem>();
-    scene.createObject("TrayBasket").addComponent<GP_TrayBasket>();
+    buildBasketTray(scene, level);
 }
 
 void registerGame(Engine& engine, const SceneSettings& settings) {
     registerGameTemplates(engine);
+    registerBasketTemplates(engine.templates());
     engine.registerScene("GamePlay", [settings](Scene& scene) { buildGamePlay(scene, settings); });
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/GameTemplates.h"
 
 #include "engine/ScoreVisuals.h"
+#include "extras/GP_BugScripts.h"
+#include "extras/GP_ParticalScripts.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -17,6 +19,7 @@ constexpr int effects = 10;
 constexpr int scores = 15;
 constexpr int notices = 20;
 constexpr int hud = 30;
+constexpr int results = 50;
 } // namespace layer
 
 // A template whose root shows one sprite of the given size (world units at scale 1).
@@ -47,17 +50,48 @@ Templates::Factory effect(std::string path, float lifetime, Color color = {}) {
     };
 }
 
+// A plain fruit may become a fruit bomb: it carries the bomb overlay (child 0) and the counter
+// (child 1: its text, then its warning mark), hidden until it does.
+Templates::Factory fruit(std::string path) {
+    return [path = std::move(path)](GameObject& root) {
+        sprite(path, layer::pieces)(root);
+        GameObject& overlay = root.createChild("bomb");
+        sprite("art/pieces/fruitBomb", layer::pieces + 1)(overlay);
+        overlay.setActive(false);
+        GameObject& counter = root.createChild("counter");
+        counter.transform.localPosition = {0.28f, -0.28f, 0.f};
+        GameObject& text = counter.createChild("text");
+        auto& count = text.addComponent<TextMesh>();
+        count.fontSize = 0.3f;
+        count.sortingOrder = layer::pieces + 3;
+        GameObject& mark = counter.createChild("warning");
+        sprite("art/pieces/fruitBombWarning", layer::pieces + 2, 0.45f, 0.45f)(mark);
+        mark.setActive(false);
+        counter.setActive(false);
+    };
+}
+
+// A worm plays its idle animation now and then.
+Templates::Factory worm(std::string path, std::string look) {
+    return [path = std::move(path), look = std::move(look)](GameObject& root) {
+        sprite(path, layer::pieces, 1.f, 1.f, look)(root);
+        root.addComponent<Animator>();
+        root.addComponent<GP_BugScripts>();
+    };
+}
+
 void registerPieces(Templates& templates) {
-    for (const std::string& fruit : fruitNames()) {
-        for (const char* suffix : {"", "_h", "_v", "_zpow"}) {
-            templates.add("Prefabs/Fruit/" + fruit + suffix,
-                          sprite("art/fruit/" + fruit + suffix, layer::pieces));
+    for (const std::string& name : fruitNames()) {
+        templates.add("Prefabs/Fruit/" + name, fruit("art/fruit/" + name));
+        for (const char* suffix : {"_h", "_v", "_zpow"}) {
+            templates.add("Prefabs/Fruit/" + name + suffix,
+                          sprite("art/fruit/" + name + suffix, layer::pieces));
         }
     }
     templates.add("Prefabs/Pieces/five", sprite("art/pieces/five", layer::pieces));
     templates.add("Prefabs/Pieces/six", sprite("art/pieces/six", layer::pieces));
-    templates.add("Prefabs/Pieces/worm1", sprite("art/pieces/worm1", layer::pieces, 1.f, 1.f, "sau1"));
-    templates.add("Prefabs/Pieces/worm2", sprite("art/pieces/worm2", layer::pieces, 1.f, 1.f, "sau2"));
+    templates.add("Prefabs/Pieces/worm1", worm("art/pieces/worm1", "sau1"));
+    templates.add("Prefabs/Pieces/worm2", worm("art/pieces/worm2", "sau2"));
 }
 
 void registerPanels(Templates& templates) {
@@ -98,6 +132,16 @@ void registerEffects(Templates& templates) {
     templates.add("Prefabs/Effects/shadeHit", effect("art/effects/shadeHit", 0.6f));
     templates.add("Prefabs/Effects/convert", sprite("art/effects/convert", layer::effects));
     templates.add("Prefabs/Effects/treasure", effect("art/effects/treasure", 1.f));
+    templates.add("Prefabs/Effects/fruitBombBlast",
+                  sprite("art/effects/fruitBombBlast", layer::effects, 2.f, 2.f));
+    // The burst on each star the result awards, over the result layer.
+    templates.add("Prefabs/Effects/resultStar", [](GameObject& root) {
+        sprite("art/effects/star", layer::results + 5, 1.5f, 1.5f)(root);
+        auto& particles = root.addComponent<ParticleEffect>();
+        particles.startLifetime = 0.5f;
+        particles.duration = 0.5f;
+        root.addComponent<GP_ParticalScripts>();
+    });
     templates.add("Prefabs/Effects/noMoreMoves", [](GameObject& root) {
         auto& renderer = root.addComponent<SpriteRenderer>();
         renderer.sprite = "art/effects/noMoreMoves";

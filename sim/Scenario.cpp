@@ -3,7 +3,9 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "extras/GP_TrayBasket.h"
 #include "level/BoardLayout.h"
+#include "level/WinningConditions.h"
 #include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 #include "platform/JsonMapper.h"
@@ -217,6 +219,15 @@ ordered eventJson(const GameEvent& event, double t) {
         out["durability"] = event.durability;
     } else if (event.type == "hint") {
         out["at"] = cellJson(event.x, event.y);
+    } else if (event.type == "caught") {
+        out["fruit"] = event.kind;
+        out["slot"] = event.slot;
+    } else if (event.type == "fruitBomb") {
+        out["at"] = cellJson(event.x, event.y);
+        out["counter"] = event.amount;
+    } else if (event.type == "gameOver") {
+        out["won"] = event.won;
+        out["stars"] = event.amount;
     }
     return out;
 }
@@ -259,6 +270,45 @@ ordered prefsReport(PrefsStore& prefs) {
             out[key] = prefs.getString(key);
         }
     }
+    return out;
+}
+
+// The level's limits and goals as they stand.
+ordered goalReport(const WinningConditions* goal) {
+    if (!goal) {
+        return nullptr;
+    }
+    ordered missions = ordered::array();
+    for (const Weak<TextMesh>& count : goal->ListTextMesh) {
+        const TextMesh* text = count.get();
+        missions.push_back(text ? ordered(text->text) : ordered(nullptr));
+    }
+    ordered out = ordered::object();
+    out["timeKeeper"] = goal->timeKeeper;
+    out["allowedMoves"] = goal->allowedMoves;
+    out["collectedAll"] = goal->collectedAll;
+    out["treasuresCollected"] = goal->treasuresCollected;
+    out["ListTextMesh"] = missions;
+    out["checkgio"] = goal->checkgio;
+    out["checkGameoverbom"] = goal->checkGameoverbom;
+    out["isGameOver"] = goal->isGameOver;
+    return out;
+}
+
+// The basket tray keeps no stock or slots of its own yet: they read as null and no slots.
+// The basket stock, the baskets on the tray, and what each tray place can still take (null when
+// the place is empty).
+ordered basketsReport(Engine& engine) {
+    ordered out = ordered::object();
+    out["totalBaket"] = GP_TrayBasket::totalBaket;
+    out["SoluongBasket"] = GP_TrayBasket::SoluongBasket;
+    ordered places = ordered::array();
+    if (auto* tray = engine.activeScene().findComponent<GP_TrayBasket>()) {
+        for (const std::optional<int>& count : tray->slotCounts()) {
+            places.push_back(count ? ordered(*count) : ordered(nullptr));
+        }
+    }
+    out["slots"] = places;
     return out;
 }
 
@@ -350,6 +400,8 @@ private:
         const bool built = gm && !gm->levelRefused;
         report["board"] = built ? boardReport(*gm, false) : ordered::array();
         report["panels"] = built ? boardReport(*gm, true) : ordered::array();
+        report["goal"] = goalReport(BrixUtils::wc());
+        report["baskets"] = basketsReport(engine);
         report["log"] = logLines;
         report["prefs"] = prefsReport(engine.prefs());
         report["events"] = events;

@@ -1,0 +1,95 @@
+#include "extras/GP_PieceScripts.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "engine/PieceTracker.h"
+#include "level/WinningConditions.h"
+#include "platform/Engine.h"
+
+#include <cstdlib>
+
+namespace orchard {
+
+namespace {
+
+constexpr double explosionLifetime = 1.0;
+
+GameObject* childAt(const GameObject& object, size_t index) {
+    std::vector<GameObject*> children = object.children();
+    return index < children.size() ? children[index] : nullptr;
+}
+
+} // namespace
+
+void GP_PieceScripts::start() {
+    WinningConditions* goal = BrixUtils::wc();
+    GameManager* gm = BrixUtils::gm();
+    if (!goal || !gm) {
+        return;
+    }
+    winning = weakOf(*goal);
+    if (!becomesBomb(*goal)) {
+        return;
+    }
+    GameObject* overlay = childAt(gameObject(), 0);
+    GameObject* counter = childAt(gameObject(), 1);
+    GameObject* counterText = childAt(*counter, 0);
+    TextMesh* text = counterText ? counterText->getComponent<TextMesh>() : nullptr;
+    txtBom = text ? weakOf(*text) : Weak<TextMesh>();
+    overlay->setActive(true);
+    counter->setActive(true);
+    goal->countBom += 1;
+    gameObject().tag = bombTag;
+    soluongBom = engine().random().range(8, 13);
+    b = gm->moves;
+    const auto* tracker = gameObject().getComponent<PieceTracker>();
+    const ArrayRef cell = tracker ? *tracker->arrayRef : ArrayRef{-1, -1};
+    GameEvents::emit({.type = "fruitBomb", .x = cell[0], .y = cell[1], .amount = soluongBom + 1});
+}
+
+// One chance in fifteen, while the level's bombs last; the chance is drawn only in a bomb level.
+// A fruit already thrown off the board (destroyed on the frame it appeared) stays a fruit.
+bool GP_PieceScripts::becomesBomb(WinningConditions& goal) {
+    return goal.isFruitBom && engine().random().range(0, 15) == 7 && goal.countBom < goal.MaxBom &&
+           gameObject().children().size() > 1 && gameObject().tag != "animQua";
+}
+
+// The counter shows the moves left plus one: the bomb goes off as it shows 1. Outside active
+// play (before the start, during the end of the level) it neither counts nor goes off.
+void GP_PieceScripts::update() {
+    TextMesh* text = txtBom.get();
+    GameManager* gm = BrixUtils::gm();
+    if (!text || !gm || gm->gameState != GameState::GameActive || gameObject().tag != bombTag) {
+        return;
+    }
+    const int a = b + soluongBom - gm->moves;
+    text->text = std::to_string(std::abs(a) + 1);
+    if (std::abs(a) <= 2) {
+        showWarning();
+    }
+    WinningConditions* goal = winning.get();
+    if (a == 0 && !checkNo && goal) {
+        checkNo = true;
+        showWarning();
+        goal->checkGameoverbom = true;
+        explode(*goal);
+    }
+}
+
+void GP_PieceScripts::showWarning() {
+    GameObject* counter = childAt(gameObject(), 1);
+    if (GameObject* mark = counter ? childAt(*counter, 1) : nullptr) {
+        mark->setActive(true);
+    }
+}
+
+void GP_PieceScripts::explode(WinningConditions& goal) {
+    if (GameObject* blast = scene().instantiate(goal.SauBom)) {
+        blast->transform.setPosition(transform().position());
+        blast->transform.setRotation(0.f);
+        scene().destroy(*blast, explosionLifetime);
+    }
+}
+
+} // namespace orchard

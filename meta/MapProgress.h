@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+class Log;
+class PrefsStore;
+
+// One level of the world map as the player's progress remembers it.
+struct LevelProperty {
+    // Position on the map: the level number minus 1.
+    int Stt = 0;
+    // 0 locked, 1 current (unlocked, not won since), -1 completed.
+    int KeyLock = 0;
+    // Stars of the latest win of the level.
+    int Star = 0;
+
+    template <class V> void visitFields(V& v) {
+        v("Stt", Stt);
+        v("KeyLock", KeyLock);
+        v("Star", Star);
+    }
+};
+
+// The map progress: one entry per level, in map order.
+struct Levemapmanager {
+    std::vector<LevelProperty> LevelMaps;
+
+    template <class V> void visitFields(V& v) { v("LevelMaps", LevelMaps); }
+};
+
+// The map progress as it is kept in the preference store: compact JSON text under "DataMap".
+class MapProgress {
+public:
+    static constexpr const char* key = "DataMap";
+    // Where text under "DataMap" that no longer reads as progress is kept for a person to look at.
+    static constexpr const char* unreadableKey = "DataMapUnreadable";
+    static constexpr const char* levelMaxKey = "levelmax";
+    static constexpr int locked = 0;
+    static constexpr int current = 1;
+    static constexpr int completed = -1;
+
+    // The stored record; empty when nothing is stored. Unreadable text is moved aside to
+    // unreadableKey with a log line, and the progress starts again from an empty record.
+    static Levemapmanager read(PrefsStore& prefs, const Log& log);
+    static std::string toText(const Levemapmanager& record);
+    static void write(PrefsStore& prefs, const Levemapmanager& record);
+
+    // Level `level` (counted from 1) won with `stars`: it becomes completed with those stars,
+    // replacing any earlier ones, and the level after it, if the map has one, becomes current.
+    // A record too short for the level grows with locked entries.
+    static void recordWin(Levemapmanager& record, int level, int stars);
+    // The same on the stored record, and "levelmax" raised to the level when it is higher.
+    static void saveWin(PrefsStore& prefs, const Log& log, int level, int stars);
+};
+
+} // namespace orchard

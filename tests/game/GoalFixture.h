@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ScenarioFixture.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
+#include "engine/GameManager.h"
+#include "level/WinningConditions.h"
+#include "platform/Engine.h"
+#include "scenes/GameScenes.h"
+#include "sim/BoardTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orchard::testing {
+
+// A board with no line and exactly one move (swap (2,0) and (3,0)), so play stays still: no
+// cascade scores and no reshuffle while a test looks at the goals.
+inline TestBoard stillBoard() {
+    TestBoard board;
+    board.set(0, 0, "0").set(1, 0, "0").set(2, 0, "1").set(3, 0, "0");
+    return board;
+}
+
+// The level scene in process, after its first frame: the goal's first status and check passes
+// have run, and the following ones come every whole second from now.
+struct GoalLevel {
+    Engine engine;
+    LogCapture log;
+    GameManager* gm = nullptr;
+    WinningConditions* goal = nullptr;
+    std::vector<GameEvent> events;
+
+    explicit GoalLevel(const nlohmann::json& level, const nlohmann::json& settings = nlohmann::json::object(),
+                       const TestBoard& board = stillBoard(), int levelNumber = 1) {
+        engine.log().setSink(log.sink());
+        auto files = std::make_unique<MemoryResourceSource>();
+        files->add("Level/Level" + std::to_string(levelNumber) + ".json", level.dump());
+        engine.setResourceSource(std::move(files));
+        engine.prefs().setInt("level", levelNumber);
+        GameEvents::setListener([this](const GameEvent& event) { events.push_back(event); });
+        registerGame(engine, SceneSettings(settings));
+        engine.loadSceneNow("GamePlay");
+        gm = BrixUtils::gm();
+        goal = BrixUtils::wc();
+        std::vector<std::string> rows;
+        for (const auto& row : board.rows()) {
+            rows.push_back(row.get<std::string>());
+        }
+        EXPECT_EQ(placeBoard(*gm, rows), "");
+        engine.step();
+    }
+    ~GoalLevel() { GameEvents::setListener(nullptr); }
+    GoalLevel(const GoalLevel&) = delete;
+    GoalLevel& operator=(const GoalLevel&) = delete;
+
+    // Steps frame by frame until `done` holds or `seconds` have passed; says whether it held.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const double until = engine.time() + seconds;
+        while (!done() && engine.time() < until) {
+            engine.step();
+        }
+        return done();
+    }
+
+    std::vector<GameEvent> eventsOf(const std::string& type) const {
+        std::vector<GameEvent> found;
+        for (const GameEvent& event : events) {
+            if (event.type == type) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    }
+
+    bool hasResult() const { return !eventsOf("gameOver").empty(); }
+    bool finish() {
+        return runUntil([this] { return hasResult(); }, 30.0);
+    }
+};
+
+// The level scene's settings that keep the score where a test put it: no leftovers spent.
+inline nlohmann::json keepTheScore() {
+    return {{"WinningConditions", {{"specialTheLeftovers", false}, {"popSpecialsBeforeEnd", false}}}};
+}
+
+inline nlohmann::json fruitLevel(const std::string& fruit, int amount) {
+    nlohmann::json level = testLevel();
+    level["targetFruit"] = true;
+    level["lstMissionFruitAmout"] = nlohmann::json::array({{{"name", fruit}, {"amount", amount}}});
+    return level;
+}
+
+} // namespace orchard::testing

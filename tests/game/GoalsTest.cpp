@@ -1,0 +1,261 @@
+#include "GoalFixture.h"
+
+#include "engine/Board.h"
+#include "meta/MoveLoadingControll.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace orchard;
+using namespace orchard::testing;
+using json = nlohmann::json;
+
+namespace {
+
+// A goal or limit, brought to just short of ending the level, then to the point of ending it.
+struct Ending {
+    const char* what;
+    json level;
+    std::function<void(GoalLevel&)> almost;
+    std::function<void(GoalLevel&)> reach;
+};
+
+void nothing(GoalLevel&) {}
+
+json with(json level, const json& changes) {
+    level.update(changes);
+    return level;
+}
+
+std::vector<Ending> endings() {
+    const json plain = testLevel();
+    return {
+        {"move limit", with(plain, {{"move", 5}}), [](GoalLevel& l) { l.gm->moves = 4; },
+         [](GoalLevel& l) { l.gm->moves = 5; }},
+        {"score above the first star", with(plain, {{"score1", 5000}}),
+         [](GoalLevel& l) { l.gm->score = 5000; }, [](GoalLevel& l) { l.gm->score = 5010; }},
+        // The timer counts its first second at once and one more each second.
+        {"time limit", with(plain, {{"targetTime", true}, {"timeGiven", 2}}), nothing, nothing},
+        {"every fruit collected", fruitLevel("apple", 1), nothing,
+         [](GoalLevel& l) { l.goal->RemoveFruit("apple"); }},
+        {"every worm collected", with(plain, {{"targetBug", true}, {"soluongSau", {1, 1}}}),
+         [](GoalLevel& l) { l.goal->treasuresCollected = 1; },
+         [](GoalLevel& l) { l.goal->treasuresCollected = 2; }},
+        {"a fruit bomb went off", with(plain, {{"targetBom", true}}), nothing,
+         [](GoalLevel& l) { l.goal->checkGameoverbom = true; }},
+        {"out of baskets", plain, nothing, [](GoalLevel& l) { l.goal->checkgio = true; }},
+        {"moves out and score above in one pass", with(plain, {{"move", 5}, {"score1", 5000}}), nothing,
+         [](GoalLevel& l) {
+             l.gm->moves = 5;
+             l.gm->score = 6000;
+         }},
+    };
+}
+
+TEST(Goals, EachGoalAndLimitEndsTheLevelAtTheFirstCheckPassThatSeesItAndNoSooner) {
+    for (const Ending& ending : endings()) {
+        GoalLevel level(ending.level, keepTheScore());
+        level.engine.runFor(0.5);
+        ending.almost(level);
+        level.engine.runFor(1.0);
+        EXPECT_FALSE(level.goal->isGameOver) << ending.what << ": short of the goal";
+        ending.reach(level);
+        level.engine.runFor(0.4);
+        EXPECT_FALSE(level.goal->isGameOver) << ending.what << ": only a check pass ends the level";
+        EXPECT_EQ(level.gm->gameState, GameState::GameActive) << ending.what;
+        level.engine.runFor(0.2);
+        EXPECT_TRUE(level.goal->isGameOver) << ending.what << ": the next pass ends it";
+        EXPECT_FALSE(level.gm->canMove) << ending.what;
+        EXPECT_EQ(level.gm->gameState, GameState::GameFinalizing) << ending.what;
+        ASSERT_TRUE(level.finish()) << ending.what;
+        EXPECT_EQ(level.gm->gameState, GameState::GameOver) << ending.what;
+        level.engine.runFor(3.0);
+        EXPECT_EQ(level.eventsOf("gameOver").size(), 1u) << ending.what << ": the level ends once";
+    }
+}
+
+TEST(Goals, AGoalMetBeforeThePlayStartsEndsTheLevelAtTheFirstPassOfPlay) {
+    GoalLevel level(with(testLevel(), {{"targetFruit", true}, {"score1", 0}}));
+    EXPECT_TRUE(level.goal->collectedAll) << "nothing to collect";
+    EXPECT_FALSE(level.goal->isGameOver);
+    EXPECT_EQ(level.gm->gameState, GameState::GameActive);
+    level.engine.runFor(1.1);
+    EXPECT_TRUE(level.goal->isGameOver);
+    ASSERT_TRUE(level.finish());
+    EXPECT_TRUE(level.eventsOf("gameOver")[0].won);
+}
+
+TEST(Goals, AFinishedLevelTakesNoMoreMovesEvenFromASwapBeingTakenBack) {
+    GoalLevel level(with(testLevel(), {{"move", 5}}), keepTheScore());
+    level.engine.runFor(0.9);
+    // Two fruits that make no line: the swap runs into the check pass and is then taken back.
+    const Vec3 from = level.gm->iBoard(3, 4).position;
+    const Vec3 to = level.gm->iBoard(3, 5).position;
+    level.engine.input().press(from);
+    level.engine.input().move(to);
+    level.engine.input().release(to);
+    level.gm->moves = 5;
+    ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf("swapBack").empty(); }, 0.5));
+    EXPECT_TRUE(level.goal->isGameOver) << "the level ended during the swap";
+    level.engine.runFor(0.5);
+    EXPECT_FALSE(level.gm->canMove);
+}
+
+TEST(Goals, TheCountersShowWhatIsLeftAndTheGlowComesWithTheLastFiveMoves) {
+    GoalLevel moves(with(testLevel(), {{"move", 20}}));
+    const TextMesh* movesLeft = moves.goal->movesText.get();
+    GameObject* glow = moves.goal->halo.get();
+    ASSERT_TRUE(movesLeft && glow);
+    EXPECT_EQ(movesLeft->text, "20");
+    EXPECT_FALSE(moves.goal->timeText->gameObject().activeSelf()) << "no time limit, no clock";
+    moves.engine.runFor(0.5);
+    moves.gm->moves = 14;
+    moves.engine.runFor(1.0);
+    EXPECT_EQ(movesLeft->text, "6");
+    EXPECT_FALSE(glow->activeSelf());
+    moves.gm->moves = 15;
+    moves.engine.runFor(1.0);
+    EXPECT_EQ(movesLeft->text, "5");
+    EXPECT_TRUE(glow->activeSelf());
+    moves.gm->moves = 23;
+    moves.engine.runFor(1.0);
+    EXPECT_EQ(movesLeft->text, "0") << "never below zero";
+
+    GoalLevel timed(with(testLevel(), {{"targetMove", false}, {"targetTime", true}, {"timeGiven", 60}}));
+    const TextMesh* timeLeft = timed.goal->timeText.get();
+    ASSERT_NE(timeLeft, nullptr);
+    EXPECT_EQ(timeLeft->text, "60") << "a whole number shows no decimal point";
+    EXPECT_FALSE(timed.goal->movesText->gameObject().activeSelf());
+    timed.engine.runFor(1.5);
+    EXPECT_TRUE(timeLeft->text == "59" || timeLeft->text == "58") << timeLeft->text;
+    timed.goal->timeKeeper = 2.5f;
+    timed.engine.runFor(1.0);
+    EXPECT_EQ(timeLeft->text, "57.5");
+}
+
+TEST(Goals, ACaughtFruitCountsDownItsMissionItemToADoneMark) {
+    GoalLevel level(fruitLevel("apple", 10));
+    ASSERT_EQ(level.goal->ListQuaMission.size(), 1u);
+    GameObject& item = *level.goal->ListQuaMission[0].get();
+    TextMesh& count = *level.goal->ListTextMesh[0].get();
+    GameObject& mark = *item.children()[2];
+    EXPECT_EQ(count.text, "10");
+    level.goal->RemoveFruit("banana");
+    EXPECT_EQ(count.text, "10") << "a fruit the level does not ask for counts for nothing";
+    level.goal->isGetTypesGame = false;
+    level.goal->RemoveFruit("apple");
+    EXPECT_EQ(count.text, "10") << "outside a fruit level nothing counts";
+    level.goal->isGetTypesGame = true;
+    std::vector<std::string> seen;
+    for (int catches = 0; catches < 10; ++catches) {
+        level.goal->RemoveFruit("apple");
+        seen.push_back(count.text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"9/10", "8/10", "7/10", "6/10", "5/10", "4/10", "3/10", "2/10",
+                                              "1/10", "0"}));
+    EXPECT_EQ(count.color, (Color{0.f, 0.f, 0.f, 0.f})) << "the zero itself is not shown";
+    EXPECT_TRUE(mark.activeSelf());
+    level.goal->RemoveFruit("apple");
+    EXPECT_EQ(count.text, "0");
+    EXPECT_FALSE(level.goal->collectedAll) << "the status pass notices it";
+    level.engine.runFor(1.0);
+    EXPECT_TRUE(level.goal->collectedAll);
+}
+
+TEST(Goals, WormsOnAGoalCellAreCollectedOnePerPass) {
+    TestBoard board = stillBoard();
+    board.set(3, 0, "W0").set(3, 1, "W0").set(3, 2, "W1");
+    GoalLevel level(with(testLevel(), {{"targetBug", true}, {"soluongSau", {2, 1}}}), keepTheScore(), board);
+    auto countsLeft = [&] {
+        int left = 0;
+        for (const Weak<TextMesh>& count : level.goal->ListTextMesh) {
+            left += std::stoi(count->text);
+        }
+        return left;
+    };
+    for (int pass = 1; pass <= 3; ++pass) {
+        EXPECT_EQ(level.goal->treasuresCollected, pass) << "pass " << pass;
+        EXPECT_EQ(countsLeft(), 3 - pass) << "pass " << pass;
+        EXPECT_EQ(level.goal->treasureText->text, std::to_string(3 - pass));
+        level.engine.runFor(0.4);
+        EXPECT_EQ(level.goal->treasuresCollected, pass) << "nothing between passes";
+        level.engine.runFor(0.7);
+    }
+    EXPECT_TRUE(level.goal->isGameOver) << "all three worms are in";
+    EXPECT_TRUE(level.goal->treasureList.empty());
+}
+
+struct GaugeStep {
+    long long score;
+    float needle;
+    std::array<bool, 3> lit;
+};
+
+// A fruit level, so that no score ends it while the gauge is watched.
+TEST(StarGauge, TheNeedleFollowsTheScoreAndEachStarLightsInItsOwnBand) {
+    const json level = with(fruitLevel("apple", 5), {{"score1", 1000}, {"score2", 2000}, {"score3", 3000}});
+    const GaugeStep climb[] = {
+        {0, 16.f, {false, false, false}},   {500, 35.f, {false, false, false}},
+        {1000, 54.f, {true, false, false}}, {1500, 82.f, {true, false, false}},
+        {2000, 82.f, {true, true, false}},  {2500, 137.5f, {true, true, false}},
+        {3000, 165.f, {true, true, true}},  {4000, 165.f, {true, true, true}},
+    };
+    const GaugeStep jump[] = {{999, 53.962f, {false, false, false}},
+                              {2000, 53.962f, {false, true, false}},
+                              {3500, 53.962f, {false, true, true}}};
+    for (const auto& steps : {std::vector<GaugeStep>(std::begin(climb), std::end(climb)),
+                              std::vector<GaugeStep>(std::begin(jump), std::end(jump))}) {
+        GoalLevel live(level, keepTheScore());
+        auto* gauge = live.engine.activeScene().findComponent<MoveLoadingControll>();
+        ASSERT_NE(gauge, nullptr);
+        const Weak<GameObject>* stars[] = {&gauge->star1, &gauge->star2, &gauge->star3};
+        for (const GaugeStep& step : steps) {
+            live.gm->score = step.score;
+            live.engine.step();
+            EXPECT_NEAR(gauge->Loading->transform.rotation(), step.needle, 1e-3) << "score " << step.score;
+            for (size_t i = 0; i < 3; ++i) {
+                const bool lit = (*stars[i])->getComponent<SpriteRenderer>()->sprite == gauge->starComplete;
+                EXPECT_EQ(lit, step.lit[i]) << "score " << step.score << ", star " << i + 1;
+            }
+        }
+    }
+}
+
+struct SpawnCase {
+    const char* what;
+    bool wormLevel;
+    int collected;
+    int maxOnScreen;
+    int chance;
+    bool expected;
+};
+
+TEST(Goals, AWormMaySpawnOnlyWhileTheGoalAndTheBoardHaveRoom) {
+    const SpawnCase cases[] = {
+        {"room for more", true, 1, 2, 100, true},
+        {"the one on the board and those collected make the total", true, 2, 2, 100, false},
+        {"as many on the board as may be", true, 0, 1, 100, false},
+        {"never in another level", false, 0, 2, 100, false},
+        {"a chance of nothing", true, 0, 2, 0, false},
+    };
+    for (const SpawnCase& c : cases) {
+        TestBoard board = stillBoard();
+        board.set(3, 5, "W0");
+        json level = testLevel();
+        if (c.wormLevel) {
+            level = with(level, {{"targetBug", true}, {"soluongSau", {2, 1}}});
+        }
+        GoalLevel live(level,
+                       {{"WinningConditions", {{"maxOnScreen", c.maxOnScreen}, {"chanceToSpawn", c.chance}}}},
+                       board);
+        live.goal->treasuresCollected = c.collected;
+        if (c.wormLevel) {
+            ASSERT_EQ(live.goal->treasureList.size(), 1u) << c.what;
+            EXPECT_GT(live.goal->countSpwanTreasure1 + live.goal->countSpwanTreasure2, 0) << c.what;
+        }
+        EXPECT_EQ(live.goal->canSpawnTreasure(), c.expected) << c.what;
+    }
+}
+
+} // namespace
