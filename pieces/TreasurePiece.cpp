@@ -13,30 +13,6 @@
 
 namespace orchard {
 
-namespace {
-
-int wormsOnBoard(const WinningConditions& goal) {
-    return static_cast<int>(std::count_if(goal.treasureList.begin(), goal.treasureList.end(),
-                                          [](const std::shared_ptr<GamePiece>& worm) {
-                                              return worm && dynamic_cast<TreasurePiece*>(worm->pd);
-                                          }));
-}
-
-// The worm goal's rule for a refill: room for another worm, on the board and in the goal, and
-// a draw at the goal's chance. The draw is taken only when the rest allows a worm.
-bool canSpawnTreasure(const WinningConditions& goal, Random& random) {
-    const int onBoard = wormsOnBoard(goal);
-    if (!goal.isTreasureGame ||
-        onBoard + goal.treasuresCollected >= goal.numOfTreasures1 + goal.numOfTreasures2 ||
-        onBoard >= goal.maxOnScreen || goal.chanceToSpawn <= 0) {
-        return false;
-    }
-    const int d = static_cast<int>(1.0 / (goal.chanceToSpawn / 100.0));
-    return d <= 1 || random.range(0, d) == 0;
-}
-
-} // namespace
-
 WinningConditions* TreasurePiece::wc() const {
     return BrixUtils::wc();
 }
@@ -55,7 +31,7 @@ bool TreasurePiece::powerMatched(int, int, int, int, bool, PieceDefinition*, Pie
 
 PieceDefinition* TreasurePiece::chanceToSpawnThis(int, int) {
     WinningConditions* goal = wc();
-    return goal && canSpawnTreasure(*goal, engine().random()) ? this : nullptr;
+    return goal && goal->canSpawnTreasure() ? this : nullptr;
 }
 
 int TreasurePiece::skinToUseDuringSpawn(int, int) {
