@@ -995,6 +995,483 @@ def board_svg():
     return s
 
 
+# ---------------------------------------------------------------- fruit bombs
+
+
+def twisted_cord(s, d, twists, width=4.0):
+    """A fuse: a dark edge, the cord, then light twist marks at the given points."""
+    s.add(el("path", d=d, fill="none", stroke="#3a2410", stroke_width=width + 2.4, stroke_linecap="round"))
+    s.add(el("path", d=d, fill="none", stroke="#d9a860", stroke_width=width, stroke_linecap="round"))
+    for x, y in twists:
+        s.add(el("line", x1=x - width * 0.3, y1=y - width * 0.45, x2=x + width * 0.3, y2=y + width * 0.45,
+                 stroke="#7a5020", stroke_width=1.3, stroke_linecap="round"))
+
+
+def fuse_spark(s, x, y, size):
+    """The lit end of a fuse: an orange glow, a hot core and a white twinkle."""
+    soft_spot(s, x, y, size * 1.25, size * 1.25, 0, 0.9, "#ff9a2a")
+    sparkle(s, x, y, size, "#ffe45a")
+    sparkle(s, x, y, size * 0.55)
+    for angle, length in [(-70, 1.5), (10, 1.3), (60, 1.45), (150, 1.2)]:
+        a = math.radians(angle)
+        s.add(el("line", x1=x + size * 0.7 * math.cos(a), y1=y + size * 0.7 * math.sin(a),
+                 x2=x + size * length * math.cos(a), y2=y + size * length * math.sin(a), stroke="#ffd23a",
+                 stroke_width=1.4, stroke_linecap="round"))
+
+
+def fruit_bomb_svg():
+    """Laid over a fruit that counts down: an iron cap with a lit fuse, and a plate for the count."""
+    s = Svg()
+    iron = s.linear([(0, "#9aa2bc"), (0.35, "#565d78"), (1, "#181a26")], -12, 0, 12, 0)
+    soft_spot(s, 77, 26, 16, 11, 38, 0.35, "#1a1030")
+    cap = [el("rect", x=-12, y=-6, width=24, height=16, rx=4, fill=iron, stroke="#0c0c16", stroke_width=2.6),
+           el("ellipse", cx=0, cy=-6, rx=12, ry=4, fill="#6a7290", stroke="#0c0c16", stroke_width=2.4),
+           el("ellipse", cx=0, cy=-6.2, rx=5.4, ry=1.8, fill="#1a1c28"),
+           el("rect", x=-8.5, y=-1, width=3.4, height=9, rx=1.7, fill="#ffffff", fill_opacity=0.4)]
+    s.add(group("translate(74 24) rotate(38)", cap))
+    twisted_cord(s, "M78,19 C79.5,10 86.5,13 88.5,8", [(79.8, 13.4), (84.6, 11.6)], 3.8)
+    fuse_spark(s, 89, 8.5, 8.5)
+    soft_spot(s, 79, 81, 22, 19, 0, 0.4, "#1a1030")
+    s.add(el("ellipse", cx=78, cy=78, rx=20, ry=18, fill=s.radial(
+        [(0, "#7a829e"), (0.45, "#3a3f56"), (1, "#15161f")], 71, 70, 24), stroke="#0c0c16", stroke_width=2.5))
+    s.add(el("ellipse", cx=78, cy=78, rx=16.5, ry=14.5, fill="none", stroke="#ff8a3a", stroke_width=1.6,
+             stroke_opacity=0.85))
+    gloss(s, 71, 69.5, 5, 2.6, -35)
+    return s
+
+
+def jagged_ring(cx, cy, outer, inner, spikes, wobble, turn=0):
+    """A cartoon burst: spikes of uneven length around (cx, cy)."""
+    points = []
+    for i in range(2 * spikes):
+        a = math.radians(turn + i * 180 / spikes)
+        if i % 2 == 0:
+            r = outer * (1 - wobble * ((i * 7) % 5) / 4)
+        else:
+            r = inner
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def fruit_bomb_warning_svg():
+    """The alarm behind a fruit bomb's last counts: a red seal, wide enough to hide the count's plate."""
+    s = Svg()
+    soft_spot(s, 50, 50, 49, 49, 0, 0.8, "#ff3a2a")
+    seal = jagged_ring(50, 50, 47, 41, 14, 0)
+    s.add(el("polygon", points=pts(seal), fill="#ffd23a", stroke="#5a0410", stroke_width=3.5,
+             stroke_linejoin="round"))
+    s.add(el("circle", cx=50, cy=50, r=37, fill=s.radial(
+        [(0, "#ff9a84"), (0.5, "#f0262a"), (1, "#a00a18")], 38, 36, 50), stroke="#ffffff", stroke_width=4.5))
+    s.add(el("circle", cx=50, cy=50, r=41, fill="none", stroke="#5a0410", stroke_width=2))
+    gloss(s, 37, 35, 10, 5, -40)
+    return s
+
+
+def fruit_bomb_blast_svg():
+    """A fruit bomb going off: fire, a white-hot heart, smoke puffs and flying bits."""
+    s = Svg()
+    s.add(el("circle", cx=50, cy=50, r=49, fill=s.radial(
+        [(0, "#fff2b0", 0.9), (0.45, "#ff9a2a", 0.6), (0.8, "#ff4a1a", 0.25), (1, "#ff3a1a", 0)], 50, 50, 49)))
+    smoke = s.radial([(0, "#d8d0e6"), (0.6, "#9a90b0"), (1, "#6a6084")], 35, 30, 75, user=False)
+    for x, y, r, turn in [(20, 28, 8, -40), (80, 22, 7, 30), (86, 68, 8, 100), (50, 87, 7.5, 180),
+                          (13, 66, 7, 220)]:
+        lumps = [(-0.7, 0.25, 0.75), (0.75, 0.2, 0.8), (0, -0.15, 1)]
+        edge = [el("circle", cx=dx * r, cy=dy * r, r=k * r + 1.5, fill="#4a4060") for dx, dy, k in lumps]
+        puff = [el("circle", cx=dx * r, cy=dy * r, r=k * r, fill=smoke) for dx, dy, k in lumps]
+        s.add(group(f"translate({x} {y}) rotate({turn})", edge + puff))
+    s.add(el("polygon", points=pts(jagged_ring(50, 50, 44, 25, 11, 0.28, 8)), fill=s.radial(
+        [(0, "#ffb02a"), (0.6, "#ff5a1a"), (1, "#d82a10")], 50, 50, 44), stroke="#8a1a08", stroke_width=2.8,
+        stroke_linejoin="round"))
+    s.add(el("polygon", points=pts(jagged_ring(50, 50, 31, 18, 9, 0.25, 24)), fill=s.radial(
+        [(0, "#ffffff"), (0.45, "#fff08a"), (1, "#ffb81c")], 46, 46, 30), stroke="#ff8a1a", stroke_width=2,
+        stroke_linejoin="round"))
+    s.add(el("circle", cx=50, cy=50, r=12, fill=s.radial([(0, "#ffffff"), (0.7, "#ffffff"), (1, "#fff6c0", 0)],
+                                                         50, 50, 12)))
+    for x, y, turn in [(7, 46, 20), (93, 42, -30), (38, 7, 60), (92, 89, 45)]:
+        s.add(group(f"translate({x} {y}) rotate({turn})", [
+            el("polygon", points="-4,-2 4,-3 1,3.5", fill="#3a3042", stroke="#1a1420", stroke_width=1.2,
+               stroke_linejoin="round")]))
+    for x, y, size in [(30, 14, 5), (88, 12, 4.5), (10, 88, 4.5), (70, 8, 3.5)]:
+        sparkle(s, x, y, size, "#fff2a0")
+    return s
+
+
+# ---------------------------------------------------------------- stars
+
+
+def faceted_star(s, cx, cy, outer, inner, colours, width):
+    """A star cut in facets that catch the top-left light: light, base, dark and outline colours."""
+    light, base, dark, line = colours
+    points = star_points(cx, cy, outer, inner, 5)
+    s.add(el("polygon", points=pts(points), fill=line, stroke=line, stroke_width=width, stroke_linejoin="round"))
+    for i in range(10):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % 10]
+        nx, ny = by - ay, ax - bx
+        if nx * ((ax + bx) / 2 - cx) + ny * ((ay + by) / 2 - cy) < 0:
+            nx, ny = -nx, -ny
+        facing = (-0.6 * nx - 0.8 * ny) / math.hypot(nx, ny)
+        colour = mix(base, light, facing) if facing > 0 else mix(base, dark, -facing)
+        s.add(el("polygon", points=pts([(cx, cy), (ax, ay), (bx, by)]), fill=colour, stroke=colour,
+                 stroke_width=0.6, stroke_linejoin="round"))
+
+
+GOLD = ("#fff7c2", "#ffc81c", "#e07800", "#8a4200")
+SILVER = ("#f4f6fb", "#b4bccc", "#7a8296", "#3c4254")
+
+
+def gauge_star_svg(lit):
+    s = Svg()
+    if lit:
+        soft_spot(s, 50, 52, 49, 49, 0, 0.85, "#ffd84a")
+    faceted_star(s, 50, 53, 42, 19, GOLD if lit else SILVER, 8)
+    gloss(s, 39, 36, 8, 4, -35)
+    return s
+
+
+def result_star_svg():
+    s = Svg()
+    soft_spot(s, 50, 52, 49, 49, 0, 0.55, "#ffe680")
+    faceted_star(s, 50, 53, 44, 20, GOLD, 6)
+    s.add(el("polygon", points=pts(star_points(50, 53, 44, 20, 5)), fill="none", stroke="#fff4b0",
+             stroke_width=1.4, stroke_opacity=0.6, stroke_linejoin="round"))
+    gloss(s, 38, 36, 9, 4.5, -35)
+    sparkle(s, 84, 18, 8)
+    sparkle(s, 16, 84, 4.5, opacity=0.85)
+    return s
+
+
+# ---------------------------------------------------------------- star gauge
+
+# The game hangs the 1.3 x 0.7 dial 0.3 below the needle's pivot, so the pivot is 5 units below the
+# middle of the dial's top edge. The needle swings below it: at 0 degrees it points left, at 90
+# straight down, at 180 right.
+DIAL_PIVOT = (65, 5)
+# The needle's angles at no score and at each star's threshold; the stars sit on the rim there.
+GAUGE_STOPS = (16, 54, 110, 165)
+
+
+def dial_point(r, degrees):
+    a = math.radians(degrees)
+    return DIAL_PIVOT[0] - r * math.cos(a), DIAL_PIVOT[1] + r * math.sin(a)
+
+
+def dial_band(r0, r1, a0, a1):
+    steps = max(2, int(abs(a1 - a0) / 4))
+    outer = [dial_point(r1, a0 + (a1 - a0) * i / steps) for i in range(steps + 1)]
+    inner = [dial_point(r0, a1 - (a1 - a0) * i / steps) for i in range(steps + 1)]
+    return poly_path(outer + inner)
+
+
+def star_gauge_svg():
+    s = Svg(130, 70)
+    px, py = DIAL_PIVOT
+    face = f"M3,{py} A62,62 0 0 0 127,{py}Z"
+    s.add(el("path", d=f"M5,{py + 3} A60,60 0 0 0 125,{py + 3}Z", fill="#140c30", fill_opacity=0.35))
+    s.add(el("path", d=face, fill=s.radial([(0, "#4a5290"), (0.6, "#2a3066"), (1, "#1a1e48")], 48, 18, 70),
+             stroke="#6b3f00", stroke_width=7, stroke_linejoin="round"))
+    s.add(el("path", d=face, fill="none", stroke="#ffc83a", stroke_width=3.6, stroke_linejoin="round"))
+    s.add(el("path", d=f"M10,{py + 2} A55,55 0 0 0 120,{py + 2}", fill="none", stroke="#ffffff",
+             stroke_width=1.2, stroke_opacity=0.18))
+    zones = ["#ff8a3a", "#ffd21c", "#7ee03a"]
+    for (a0, a1), colour in zip(zip(GAUGE_STOPS, GAUGE_STOPS[1:]), zones):
+        s.add(el("path", d=dial_band(27, 39, a0 + 1.5, a1 - 1.5), fill=colour, stroke=darker(colour, 0.45),
+                 stroke_width=1.4, stroke_linejoin="round"))
+        s.add(el("path", d=dial_band(35, 38, a0 + 3, a1 - 3), fill=lighter(colour, 0.55), fill_opacity=0.7))
+    for degrees in range(10, 175, 10):
+        (x1, y1), (x2, y2) = dial_point(43, degrees), dial_point(48, degrees)
+        s.add(el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke="#c8d0ff", stroke_width=1.6, stroke_linecap="round",
+                 stroke_opacity=0.55))
+    s.add(el("rect", x=1.5, y=0.5, width=127, height=9, rx=4.5, fill=s.linear(
+        [(0, "#ffe27a"), (0.5, "#f0b21a"), (1, "#b8730a")], 0, 0.5, 0, 9.5), stroke="#6b3f00", stroke_width=1.8))
+    s.add(el("circle", cx=px, cy=py, r=7.5, fill=s.radial([(0, "#fff2b0"), (0.6, "#f0b21a"), (1, "#a86200")],
+                                                          px - 2, py - 2, 9), stroke="#5a3200", stroke_width=2))
+    shine = [dial_point(54, 12 + 3 * i) for i in range(13)]
+    s.add(el("path", d=poly_path(shine, False), fill="none", stroke="#ffffff", stroke_width=2.4,
+             stroke_linecap="round", stroke_opacity=0.4))
+    return s
+
+
+def star_gauge_needle_svg():
+    """The needle, pointing left. The game turns it about the middle of the picture's right edge;
+    its hub sits just inside that edge so that it is drawn whole, over the dial's own hub."""
+    s = Svg(150, 20)
+    body = [(2, 10), (16, 6.8), (126, 2), (140, 3), (140, 17), (126, 18), (16, 13.2)]
+    s.add(el("polygon", points=pts([(x + 1, y + 1.5) for x, y in body]), fill="#140c30", fill_opacity=0.35))
+    s.add(el("polygon", points=pts(body), fill=s.linear([(0, "#ff8a70"), (0.45, "#f0262a"), (1, "#9a0a14")],
+                                                        0, 3, 0, 17), stroke="#5a0410", stroke_width=2,
+             stroke_linejoin="round"))
+    s.add(el("line", x1=16, y1=8.6, x2=124, y2=5, stroke="#ffffff", stroke_width=1.6, stroke_linecap="round",
+             stroke_opacity=0.6))
+    s.add(el("circle", cx=140, cy=10, r=8.5, fill=s.radial([(0, "#fff2b0"), (0.6, "#f0b21a"), (1, "#a86200")],
+                                                           137, 7, 10), stroke="#5a3200", stroke_width=2))
+    s.add(el("circle", cx=138, cy=8, r=2.4, fill="#ffffff", fill_opacity=0.8))
+    return s
+
+
+# ---------------------------------------------------------------- result layers
+
+
+class CardLook:
+    """The colours of a result card: its frame, face, ribbon, info plate and star sockets."""
+
+    def __init__(self, frame, face, ribbon, ribbon_line, trim, plate, plate_line, socket, socket_line):
+        self.frame, self.face, self.ribbon, self.ribbon_line = frame, face, ribbon, ribbon_line
+        self.trim, self.plate, self.plate_line = trim, plate, plate_line
+        self.socket, self.socket_line = socket, socket_line
+
+
+# Where the game sets its three result stars on the card (7 x 6 units, drawn at 100 to the unit).
+RESULT_STARS = [(180, 210), (350, 180), (520, 210)]
+
+
+def card_frame(s, look):
+    """The card: a cast shadow, a bevelled frame and a lighter face inside it."""
+    s.add(el("rect", x=40, y=54, width=620, height=540, rx=58, fill="#140c30", fill_opacity=0.4))
+    top, mid, low, line = look.frame
+    s.add(el("rect", x=34, y=44, width=632, height=540, rx=56, fill=s.linear(
+        [(0, top), (0.5, mid), (1, low)], 0, 44, 0, 584), stroke=line, stroke_width=5))
+    s.add(el("rect", x=40, y=50, width=620, height=528, rx=50, fill="none", stroke="#ffffff", stroke_width=2.5,
+             stroke_opacity=0.5))
+    light, deep, edge = look.face
+    s.add(el("rect", x=54, y=64, width=592, height=500, rx=42, fill=s.linear(
+        [(0, light), (1, deep)], 0, 64, 0, 564), stroke=edge, stroke_width=3))
+
+
+def card_ribbon(s, look):
+    """A banner for the title across the top, its notched tails folded behind its ends."""
+    light, base, dark = look.ribbon
+    line = look.ribbon_line
+    for sign in (1, -1):
+        def x(v):
+            return 350 + sign * (v - 350)
+        tail = [(x(2), 66), (x(90), 66), (x(90), 146), (x(2), 146), (x(28), 106)]
+        s.add(el("polygon", points=pts(tail), fill=s.linear([(0, base), (1, dark)], 0, 66, 0, 146), stroke=line,
+                 stroke_width=4, stroke_linejoin="round"))
+        s.add(el("polygon", points=pts([(x(30), 110), (x(90), 146), (x(90), 110)]), fill=darker(dark, 0.35),
+                 stroke=line, stroke_width=3, stroke_linejoin="round"))
+    band = "M30,24 Q350,44 670,24 L670,110 Q350,130 30,110Z"
+    s.add(el("path", d=band, fill=s.linear([(0, light), (0.45, base), (1, dark)], 0, 26, 0, 126), stroke=line,
+             stroke_width=4.5, stroke_linejoin="round"))
+    for path in ("M42,34 Q350,54 658,34", "M42,100 Q350,120 658,100"):
+        s.add(el("path", d=path, fill="none", stroke=look.trim, stroke_width=3, stroke_linecap="round"))
+    s.add(el("path", d="M48,40 Q350,60 652,40 L652,58 Q350,78 48,58Z", fill="#ffffff", fill_opacity=0.18))
+
+
+def card_sockets(s, look):
+    """Sunken star shapes under the result stars, so stars not earned show as empty places."""
+    for x, y in RESULT_STARS:
+        s.add(el("polygon", points=pts(star_points(x, y + 4, 50, 22, 5)), fill="#ffffff", fill_opacity=0.55,
+                 stroke="#ffffff", stroke_width=6, stroke_opacity=0.55, stroke_linejoin="round"))
+        s.add(el("polygon", points=pts(star_points(x, y, 50, 22, 5)), fill=look.socket,
+                 stroke=look.socket_line, stroke_width=6, stroke_linejoin="round"))
+
+
+def card_plate(s, look, y, height):
+    """The dark plate the game writes the level and the score on, one row each."""
+    top, low = look.plate
+    s.add(el("rect", x=92, y=y + 4, width=516, height=height, rx=30, fill="#ffffff", fill_opacity=0.6))
+    s.add(el("rect", x=92, y=y, width=516, height=height, rx=30, fill=s.linear([(0, top), (1, low)], 0, y, 0,
+                                                                                y + height),
+             stroke=look.plate_line, stroke_width=3))
+    s.add(el("rect", x=106, y=y + 8, width=488, height=height * 0.3, rx=height * 0.15, fill="#ffffff",
+             fill_opacity=0.1))
+    s.add(el("line", x1=126, y1=y + height / 2, x2=574, y2=y + height / 2, stroke="#ffffff", stroke_width=2,
+             stroke_opacity=0.18, stroke_linecap="round"))
+
+
+def sunburst(s, cx, cy, radius, colour, rays=16):
+    """Rays of light fanning out from (cx, cy), fading toward their ends."""
+    fill = s.radial([(0, colour, 0.85), (0.55, colour, 0.4), (1, colour, 0)], cx, cy, radius)
+    for i in range(rays):
+        a0 = math.radians(i * 360 / rays)
+        a1 = math.radians((i + 0.5) * 360 / rays)
+        far = [(cx + radius * math.cos(a), cy + radius * math.sin(a)) for a in (a0, a1)]
+        s.add(el("polygon", points=pts([(cx, cy)] + far), fill=fill))
+
+
+CONFETTI = [(84, 176, 12, 30, 0), (112, 262, 9, -20, 1), (80, 330, 11, 55, 2), (616, 172, 12, -35, 3),
+            (588, 262, 9, 15, 4), (620, 336, 11, -60, 5), (96, 420, 9, 20, 4), (606, 430, 9, -15, 0),
+            (130, 516, 11, 40, 3), (228, 540, 8, -25, 0), (300, 512, 10, 60, 5), (410, 540, 9, 70, 4),
+            (482, 510, 8, -10, 2), (570, 530, 11, -45, 1), (350, 552, 7, 0, 1), (92, 480, 7, 10, 5),
+            (612, 486, 7, -10, 2)]
+
+
+def confetti(s):
+    for x, y, size, turn, k in CONFETTI:
+        colour = RAINBOW[k]
+        if k % 2 == 0:
+            shape = el("rect", x=-size, y=-size * 0.45, width=size * 2, height=size * 0.9, rx=size * 0.3,
+                       fill=colour, stroke=darker(colour, 0.4), stroke_width=1.4)
+        else:
+            shape = el("circle", r=size * 0.7, fill=colour, stroke=darker(colour, 0.4), stroke_width=1.4)
+        s.add(group(f"translate({x} {y}) rotate({turn})", [shape]))
+
+
+WIN_CARD = CardLook(("#ffe58a", "#f5b12a", "#d07a0a", "#6b3a00"), ("#fffaea", "#ffe2a8", "#e0a040"),
+                    ("#a8ee6a", "#45b52e", "#237e1a"), "#0f4a0c", "#ffd84a", ("#2f8a2a", "#1c5e1a"),
+                    "#0f3a0c", "#f2d49a", "#d8a452")
+LOSE_CARD = CardLook(("#dce6fa", "#a6b8e2", "#7286bc", "#2a3866"), ("#f6f9ff", "#d8e2f4", "#9aaad0"),
+                     ("#b4c8f2", "#6c88cc", "#4660a8"), "#1e2c5e", "#eef4ff", ("#56679a", "#394672"),
+                     "#1e2848", "#c9d4ea", "#9aa8c8")
+
+
+def layer_win_svg():
+    """The level-complete card: the title goes on the ribbon, the stars in their sockets and the
+    level and score on the green plate."""
+    s = Svg(700, 600)
+    card_frame(s, WIN_CARD)
+    sunburst(s, 350, 205, 175, "#ffd24a")
+    confetti(s)
+    card_sockets(s, WIN_CARD)
+    card_plate(s, WIN_CARD, 318, 164)
+    card_ribbon(s, WIN_CARD)
+    for x, y, size in [(262, 140, 10), (446, 138, 8), (620, 230, 9), (84, 236, 8)]:
+        sparkle(s, x, y, size, "#fff2a0")
+    return s
+
+
+def layer_game_over_svg():
+    """The out-of-luck card: the same card in quiet blues, its star sockets left empty."""
+    s = Svg(700, 600)
+    card_frame(s, LOSE_CARD)
+    soft_spot(s, 350, 200, 240, 90, 0, 0.5, "#ffffff")
+    card_sockets(s, LOSE_CARD)
+    card_plate(s, LOSE_CARD, 278, 164)
+    card_ribbon(s, LOSE_CARD)
+    for x, y, r in [(96, 180, 5), (120, 250, 3.5), (604, 190, 4.5), (584, 256, 3.5), (200, 500, 4),
+                    (500, 510, 4.5), (350, 530, 3)]:
+        s.add(el("circle", cx=x, cy=y, r=r, fill="#ffffff", fill_opacity=0.8))
+    return s
+
+
+# ---------------------------------------------------------------- basket
+
+WICKER = Palette("#f4c47a", "#d08e42", "#9a5a22", "#5a3010")
+
+
+def basket_edges(y):
+    """The basket's sides at height y: it narrows a little toward its bottom."""
+    t = (y - 27) / 63
+    return 7 + 12 * t ** 1.3, 113 - 12 * t ** 1.3
+
+
+def basket_sag(y, x):
+    """How far a row of weave bows down at x: rows follow the round front of the basket."""
+    left, right = basket_edges(y)
+    u = (x - (left + right) / 2) / ((right - left) / 2)
+    return (10 - 4 * (y - 27) / 63) * math.sqrt(max(0.0, 1 - u * u))
+
+
+def basket_x(y, degrees):
+    """Across the round front at height y: 0 degrees is the middle, -90 and 90 the sides."""
+    left, right = basket_edges(y)
+    return (left + right) / 2 + (right - left) / 2 * math.sin(math.radians(degrees))
+
+
+def row_curve(y, offset, inset=0.6):
+    """The points of a weave row's edge, offset up or down from the row's middle line y."""
+    left, right = basket_edges(y)
+    points = []
+    for i in range(21):
+        x = left + inset + (right - left - 2 * inset) * i / 20
+        points.append((x, y + offset + basket_sag(y, x)))
+    return points
+
+
+# Upright stakes across the front of the basket, and the rows of cane woven through them.
+STAKES = 13
+ROWS = [36.5, 44.5, 52.5, 60.5, 68.5, 76.5]
+# The middle line of the rolled band round the foot.
+FOOT = 85
+
+
+def basket_weave(s, p):
+    """Each row of cane passes in front of every other stake, the next row the other way."""
+    half = 3.8
+    stake = s.radial([(0, p.light), (0.55, p.base), (1, p.dark)], 30, 20, 90, user=False)
+    for k, y in enumerate(ROWS):
+        top, low = row_curve(y, -half), row_curve(y, half)
+        s.add(el("path", d=poly_path(top + low[::-1]), fill=p.base, stroke=p.line, stroke_width=1,
+                 stroke_linejoin="round"))
+        s.add(el("path", d=poly_path(row_curve(y, -half * 0.45, 2), False), fill="none", stroke=p.light,
+                 stroke_width=2, stroke_linecap="round"))
+        s.add(el("path", d=poly_path(row_curve(y, half * 0.6, 2), False), fill="none", stroke=p.dark,
+                 stroke_width=1.6, stroke_linecap="round", stroke_opacity=0.8))
+        for j in range(1, STAKES - 1):
+            if (j + k) % 2:
+                continue
+            degrees = -90 + (j + 0.5) * 180 / STAKES
+            x = basket_x(y, degrees)
+            width = 1.5 + 5.5 * math.cos(math.radians(degrees))
+            mid = y + basket_sag(y, x)
+            s.add(el("rect", x=x - width / 2, y=mid - half - 1.2, width=width, height=2 * half + 2.4,
+                     rx=width / 2, fill=stake, stroke=p.line, stroke_width=0.9))
+
+
+def basket_svg():
+    """A wicker basket, open at the top, drawn over the fruit that drops into it."""
+    s = Svg(120, 100)
+    p = WICKER
+    soft_spot(s, 60, 93, 52, 6, 0, 0.4, "#1a1030")
+    left = [basket_edges(27 + (FOOT - 27) * i / 10)[0] for i in range(11)]
+    side = [(x, 27 + (FOOT - 27) * i / 10) for i, x in enumerate(left)]
+    foot = row_curve(FOOT, 4.5, 0)
+    outline = side + foot + [(120 - x, y) for x, y in side[::-1]]
+    body = poly_path(outline, False) + " A53,11 0 0 1 7,27Z"
+    s.add(el("path", d=body, fill=p.line, stroke=p.line, stroke_width=3, stroke_linejoin="round"))
+    basket_weave(s, p)
+    s.add(el("path", d=body, fill=s.linear([(0, "#ffffff", 0.22), (0.3, "#ffffff", 0), (0.65, "#1a0c00", 0),
+                                           (1, "#1a0c00", 0.35)], 6, 0, 114, 0)))
+    basket_foot(s, p)
+    basket_rim(s, p)
+    basket_tag(s)
+    return s
+
+
+def basket_foot(s, p):
+    """A rolled band of cane round the foot, the same twist as the rim."""
+    top, low = row_curve(FOOT, -4.5, 0), row_curve(FOOT, 4.5, 0)
+    s.add(el("path", d=poly_path(top + low[::-1]), fill=s.linear(
+        [(0, p.light), (0.5, p.base), (1, p.dark)], 0, 0, 120, 0), stroke=p.line, stroke_width=1.6,
+        stroke_linejoin="round"))
+    for x, y in row_curve(FOOT, 0, 3)[::2]:
+        s.add(group(f"translate({num(x)} {num(y)}) rotate(30)", [
+            el("line", x1=0, y1=-3, x2=0, y2=3, stroke=p.line, stroke_width=1.2, stroke_opacity=0.55,
+               stroke_linecap="round")]))
+    s.add(el("path", d=poly_path(row_curve(FOOT, -2.2, 4), False), fill="none", stroke="#fff2d0",
+             stroke_width=1.2, stroke_linecap="round", stroke_opacity=0.45))
+
+
+def basket_rim(s, p):
+    """The open top: the dark inside, then a thick rolled rim of twisted cane around it."""
+    s.add(el("ellipse", cx=60, cy=27, rx=53, ry=11, fill=s.linear(
+        [(0, "#2e1806"), (0.7, "#4a2a0e"), (1, "#6b4018")], 0, 16, 0, 38)))
+    s.add(el("path", d="M14,29 C30,20 90,20 106,29", fill="none", stroke="#7a4a1c", stroke_width=1.4,
+             stroke_opacity=0.6))
+    s.add(el("ellipse", cx=60, cy=27, rx=53, ry=11, fill="none", stroke=p.line, stroke_width=11))
+    s.add(el("ellipse", cx=60, cy=27, rx=53, ry=11, fill="none", stroke=s.linear(
+        [(0, p.light), (0.5, p.base), (1, p.dark)], 0, 0, 120, 0), stroke_width=7.5))
+    for i in range(26):
+        a = math.radians(i * 360 / 26 + 5)
+        x, y = 60 + 53 * math.cos(a), 27 + 11 * math.sin(a)
+        s.add(group(f"translate({num(x)} {num(y)}) rotate({num(math.degrees(a) * 0.2 + 30)})", [
+            el("line", x1=0, y1=-3.2, x2=0, y2=3.2, stroke=p.line, stroke_width=1.2, stroke_opacity=0.55,
+               stroke_linecap="round")]))
+    s.add(el("path", d="M12,31 C20,37 34,39 46,39.5", fill="none", stroke="#fff2d0", stroke_width=2,
+             stroke_linecap="round", stroke_opacity=0.7))
+
+
+def basket_tag(s):
+    """A leather tag on the front, for the count the game writes on it."""
+    s.add(el("rect", x=38, y=46, width=44, height=34, rx=9, fill="#1a0c00", fill_opacity=0.35))
+    s.add(el("rect", x=38, y=44, width=44, height=34, rx=9, fill=s.linear(
+        [(0, "#9a5a2a"), (1, "#5e2e10")], 0, 44, 0, 78), stroke="#2e1404", stroke_width=2))
+    s.add(el("rect", x=41.5, y=47.5, width=37, height=27, rx=6, fill="none", stroke="#f0c890",
+             stroke_width=1, stroke_opacity=0.55))
+    for x in (44.5, 75.5):
+        s.add(el("circle", cx=x, cy=50, r=1.6, fill="#ffd88a", stroke="#5a3010", stroke_width=0.8))
+
+
 # ---------------------------------------------------------------- output
 
 
@@ -1039,6 +1516,17 @@ def all_sprites():
     sprites["ui/halo"] = halo_svg()
     sprites["ui/panel"] = panel_svg()
     sprites["ui/board"] = board_svg()
+    sprites["ui/basket"] = basket_svg()
+    sprites["ui/starGauge"] = star_gauge_svg()
+    sprites["ui/starGaugeNeedle"] = star_gauge_needle_svg()
+    sprites["ui/starGaugeStar"] = gauge_star_svg(False)
+    sprites["ui/starGaugeLit"] = gauge_star_svg(True)
+    sprites["ui/layerWin"] = layer_win_svg()
+    sprites["ui/layerGameOver"] = layer_game_over_svg()
+    sprites["ui/resultStar"] = result_star_svg()
+    sprites["pieces/fruitBomb"] = fruit_bomb_svg()
+    sprites["pieces/fruitBombWarning"] = fruit_bomb_warning_svg()
+    sprites["effects/fruitBombBlast"] = fruit_bomb_blast_svg()
     return sprites
 
 
