@@ -95,9 +95,15 @@ Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
         flyIcon(position);
         co_await wait(earnStep);
         if (GameObject* source = basketInstance.get()) {
-            const Vec3 size = source->transform.localScale;
-            engine().tweens().punchScale(*source, {size.x * sourcePunch, size.y * sourcePunch, 0.f},
-                                         sourcePunchTime);
+            // Punches overlap when baskets come quickly: each starts again from the source's own
+            // size, or the source would grow with every basket.
+            if (!sourceSize) {
+                sourceSize = source->transform.localScale;
+            }
+            engine().tweens().cancel(*source);
+            source->transform.localScale = *sourceSize;
+            engine().tweens().punchScale(
+                *source, {sourceSize->x * sourcePunch, sourceSize->y * sourcePunch, 0.f}, sourcePunchTime);
         }
         showStock();
         Data::UpdateData(engine().prefs(), Data::keyGio, 1);
