@@ -181,15 +181,18 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
     int width = 0;
     int height = 0;
     const float offset = std::max(1.f, pixelHeight / 16.f);
+    // Whole-pixel places: a fractional one sends the software renderer down its scaling path.
+    const auto placed = [&](float shift) {
+        return SDL_Rect{static_cast<int>(std::lround(centre.x - width / 2.f + shift)),
+                        static_cast<int>(std::lround(centre.y - height / 2.f + shift)), width, height};
+    };
     if (SDL_Texture* back = textures.text(label.text, pixelHeight, shadow, width, height)) {
-        const SDL_FRect target{centre.x - width / 2.f + offset, centre.y - height / 2.f + offset,
-                               static_cast<float>(width), static_cast<float>(height)};
-        SDL_RenderCopyF(renderer, back, nullptr, &target);
+        const SDL_Rect target = placed(offset);
+        SDL_RenderCopy(renderer, back, nullptr, &target);
     }
     if (SDL_Texture* front = textures.text(label.text, pixelHeight, colour, width, height)) {
-        const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, static_cast<float>(width),
-                               static_cast<float>(height)};
-        SDL_RenderCopyF(renderer, front, nullptr, &target);
+        const SDL_Rect target = placed(0.f);
+        SDL_RenderCopy(renderer, front, nullptr, &target);
     }
 }
 
