@@ -16,13 +16,6 @@ void playAtPanel(const PanelDefinition& kind, animType effect, BoardPanel& bp) {
     }
 }
 
-// Rocks and ice crack from a match next to them.
-bool crackBySplash(PanelDefinition& kind, BoardPanel& bp) {
-    bp.durability -= 1;
-    kind.playAudioVisuals(bp);
-    return true;
-}
-
 } // namespace
 
 bool BasicPanel::gotHit(BoardPanel&) {
@@ -43,16 +36,15 @@ void LockedPanel::playAudioVisuals(BoardPanel& bp) {
     playAtPanel(*this, animType::LOCKHIT, bp);
 }
 
+// Rocks and ice crack from a match next to them.
 bool RockPanel::splashDamage(BoardPanel& bp) {
-    return crackBySplash(*this, bp);
+    bp.durability -= 1;
+    playAudioVisuals(bp);
+    return true;
 }
 
 void RockPanel::playAudioVisuals(BoardPanel& bp) {
     playAtPanel(*this, animType::ROCKHIT, bp);
-}
-
-bool FrostPanel::splashDamage(BoardPanel& bp) {
-    return crackBySplash(*this, bp);
 }
 
 void FrostPanel::playAudioVisuals(BoardPanel& bp) {

@@ -69,17 +69,10 @@ public:
 };
 
 // Ice: like a rock, but a reshuffle may give its piece a new colour.
-class FrostPanel : public PanelDefinition {
+class FrostPanel : public RockPanel {
 public:
     const char* kindName() const override { return "FrostPanel"; }
-    bool splashDamage(BoardPanel& bp) override;
-    bool allowsGravity(BoardPanel&) override { return false; }
-    bool isMatchable(BoardPanel&) override { return false; }
-    bool isSwitchable(BoardPanel&) override { return false; }
-    bool isDestructible(BoardPanel&) override { return false; }
-    bool isStealable(BoardPanel&) override { return false; }
     bool isFillable(BoardPanel&) override { return true; }
-    bool isSolid(BoardPanel&) override { return true; }
     void playAudioVisuals(BoardPanel& bp) override;
 };
 
