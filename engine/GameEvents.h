@@ -8,12 +8,12 @@ namespace orchard {
 // What happened on the board, for whoever watches: the simulator's report, tests, replays.
 // The game never reads these back.
 struct GameEvent {
-    std::string type;
+    std::string type{};
     int x = -1;
     int y = -1;
     int toX = -1;
     int toY = -1;
-    std::string kind;
+    std::string kind{};
     long long amount = 0;
     int combo = 0;
     int durability = 0;
