@@ -39,6 +39,15 @@ LevelLimits withoutIcon(const std::string& fruit) {
     return limits;
 }
 
+// Kind 1 is a portal entry and kind 2 its exit; pieces fall by (fallX, fallY).
+LevelLimits portalBoard(int fallX, int fallY) {
+    LevelLimits limits = limitsFor(2, 2, 3, 2);
+    limits.panelFacts = {{}, {false, true, false}, {false, false, true}};
+    limits.fallX = fallX;
+    limits.fallY = fallY;
+    return limits;
+}
+
 // A 2 x 2 board with three panel kinds keeps the files in the table short.
 const LevelLimits smallBoard = limitsFor(2, 2, 3, 2);
 // The shipped levels are made for the 7 x 9 board and its eight panel kinds.
@@ -79,6 +88,12 @@ TEST(LevelFileTest, UnusableFilesAreRefusedWithTheirReason) {
          "a worm level needs two \"soluongSau\" entries, found 0"},
         {"worm level with one worm icon", R"({"targetBug": true, "soluongSau": [4, 0], "num": [0, 0, 0, 0]})",
          limitsFor(2, 2, 3, 1), "a worm level needs two worm icons, the scene has 1"},
+        {"portal entry beside its exit, pieces falling left",
+         R"({"loaiqua": ["apple", "pear"], "num": [1, 2, 0, 0]})", portalBoard(-1, 0),
+         "portal entry {0, 0} lies in the fall path of its exit {1, 0}"},
+        {"portal entry above its exit, pieces falling up",
+         R"({"loaiqua": ["apple", "pear"], "num": [2, 0, 1, 0]})", portalBoard(0, 1),
+         "portal entry {0, 1} lies in the fall path of its exit {0, 0}"},
         {"mission fruit without an icon",
          R"({"loaiqua": ["apple", "pear"], "targetFruit": true,
              "lstMissionFruitAmout": [{"name": "pear", "amount": 3}], "num": [0, 0, 0, 0]})",
@@ -123,6 +138,15 @@ TEST(LevelFileTest, AcceptedFileGivesEveryField) {
     EXPECT_EQ(level->soluongBom, 3);
     // Entries past the last cell are kept but never checked.
     EXPECT_EQ(level->num, (std::vector<int>{0, 1, 2, 0, 99, -5}));
+}
+
+TEST(LevelFileTest, PortalsOutsideTheirExitsFallPathAreAccepted) {
+    for (const char* num : {"[1, 2, 0, 0]", "[2, 0, 1, 0]"}) {
+        SCOPED_TRACE(num);
+        const std::string text = std::string(R"({"loaiqua": ["apple", "pear"], "num": )") + num + "}";
+        Result<GP_ClassData> level = parseLevelFile(text, portalBoard(0, -1));
+        EXPECT_TRUE(level.ok()) << level.error();
+    }
 }
 
 TEST(LevelFileTest, AbsentMembersKeepTheirDefaults) {
