@@ -1,11 +1,16 @@
 #include "app/GameSession.h"
 
 #include "app/SynthSound.h"
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "level/RefusedLevelNotice.h"
 #include "meta/MusicControll.h"
 #include "platform/native/NativeSetup.h"
 #include "scenes/GameScenes.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace orchard {
 
@@ -26,13 +31,9 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
             game.setSound(std::move(sound));
         }
     }
-    if (options.level) {
-        game.prefs().setInt("level", *options.level);
-    } else if (game.prefs().getInt("level") < 1) {
-        game.prefs().setInt("level", 1);
-    }
+    lastPlayable = std::max(game.prefs().getInt("level"), 1);
     registerGame(game);
-    game.loadSceneNow("GamePlay");
+    playLevel(options.level ? *options.level : lastPlayable);
     if (MusicControll* player = MusicControll::musicControll(); player && player->isMusicOn) {
         game.sound().playMusic(player->musicBackground);
     }
@@ -40,6 +41,34 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
 
 void GameSession::step() {
     game.step();
+    const RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>();
+    if (notice && notice->offerTaken) {
+        playLevel(notice->offeredLevel);
+    }
+}
+
+void GameSession::takeOffer() {
+    RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>();
+    if (notice && notice->offeredLevel >= 1) {
+        playLevel(notice->offeredLevel);
+    }
+}
+
+// A refused level is not kept as the chosen one, so the next launch does not meet it again; the
+// notice offers the last level that played instead (level 1 when that was the refused one).
+void GameSession::playLevel(int level) {
+    game.prefs().setInt("level", level);
+    game.loadSceneNow("GamePlay");
+    const GameManager* gm = BrixUtils::gm();
+    if (gm && !gm->levelRefused) {
+        lastPlayable = level;
+        return;
+    }
+    const int instead = level != lastPlayable ? lastPlayable : (level != 1 ? 1 : 0);
+    game.prefs().setInt("level", std::max(instead, 1));
+    if (RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>(true)) {
+        notice->offer(instead);
+    }
 }
 
 void GameSession::toggleMusic() {

@@ -18,9 +18,16 @@ public:
     void step();
     void toggleMusic();
     void toggleSound();
+    // Takes up the level offered in place of a refused one, as a tap on the notice does.
+    void takeOffer();
 
 private:
+    void playLevel(int level);
+
     Engine game;
+    // The level to offer when a chosen one is refused: the last one that loaded, or the one the
+    // player had chosen before this launch.
+    int lastPlayable = 1;
 };
 
 } // namespace orchard

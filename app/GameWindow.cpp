@@ -115,6 +115,9 @@ bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSe
     case SDLK_s:
         session.toggleSound();
         break;
+    case SDLK_RETURN:
+        session.takeOffer();
+        break;
     default:
         break;
     }

@@ -10,6 +10,7 @@
 #include "engine/ScoreVisuals.h"
 #include "panels/BoardPanel.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 namespace orchard {
 
@@ -144,7 +145,7 @@ void GameManager::increaseCombo() {
 void GameManager::increaseScore(int num, int x, int y) {
     int s = BrixRelay::onScoreIssue(num, x, y);
     if (currentCombo >= 1) {
-        s = static_cast<int>((currentCombo / 10.0 + 1.5) * s);
+        s = truncateToInt((currentCombo / 10.0 + 1.5) * s);
     }
     VisualManager* vm = BrixUtils::vm();
     if (vm && vm->displayScoreHUD && isInside(x, y)) {
@@ -152,7 +153,7 @@ void GameManager::increaseScore(int num, int x, int y) {
             hud->display(s);
         }
     }
-    score += s;
+    score = saturatingAdd<int64_t>(score, s);
     GameEvents::emit({.type = "score", .x = x, .y = y, .amount = s, .combo = currentCombo});
 }
 

@@ -3,16 +3,27 @@
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 #include <algorithm>
 
 namespace orchard {
 
+// A weight below zero would take chances from the other colours, and weights too large for their
+// sum to be counted would skew them: each is kept within 0 ... maxWeight.
 void NormalPiece::start() {
+    for (size_t i = 0; i < weights.size(); ++i) {
+        const int bounded = std::clamp(weights[i], 0, maxWeight);
+        if (bounded != weights[i]) {
+            engine().log().write("NormalPiece weight " + std::to_string(i) + " is " +
+                                 std::to_string(weights[i]) + "; it counts as " + std::to_string(bounded));
+            weights[i] = bounded;
+        }
+    }
     const size_t active = std::min(weights.size(), static_cast<size_t>(std::max(gm()->NumOfActiveType, 0)));
     totalWeight = 0;
     for (size_t i = 0; i < active; ++i) {
-        totalWeight += weights[i];
+        totalWeight = saturatingAdd(totalWeight, weights[i]);
     }
 }
 
@@ -40,10 +51,10 @@ PieceDefinition* NormalPiece::chanceToSpawnThis(int, int) {
 
 // Walks every weight, active colours or not, so a level can lean refills towards any colour.
 int NormalPiece::skinToUseDuringSpawn(int, int) {
-    selected = engine().random().range(1, totalWeight + 1);
+    selected = engine().random().fromOne(totalWeight);
     addedWeight = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
-        addedWeight += weights[i];
+        addedWeight = saturatingAdd(addedWeight, weights[i]);
         if (weights[i] >= 1 && addedWeight > selected) {
             return static_cast<int>(i);
         }

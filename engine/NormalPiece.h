@@ -7,6 +7,8 @@ namespace orchard {
 // The ordinary fruit. Optionally refills by colour weights.
 class NormalPiece : public PieceDefinition {
 public:
+    // Enough for any mix of colours; nine of them still add up within an int.
+    static constexpr int maxWeight = 1000000;
     bool weightedSpawn = false;
     std::vector<int> weights;
     int totalWeight = 0;

@@ -7,6 +7,7 @@
 #include "meta/Data.h"
 #include "meta/MusicControll.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +47,7 @@ void GP_TrayBasket::start() {
     if (goals) {
         winning = weakOf(*goals);
     }
-    totalBaket = Data::GetData(engine().prefs(), Data::keyGio);
+    totalBaket = storedStock();
     showStock();
     lstBasketMove.assign(basketCurrent.size(), {});
     SoluongBasket = 0;
@@ -81,6 +82,16 @@ void GP_TrayBasket::update() {
     }
 }
 
+// A stock below zero cannot be spent and would keep the tray from ever running out.
+int GP_TrayBasket::storedStock() {
+    const int stored = Data::GetData(engine().prefs(), Data::keyGio);
+    if (stored < 0) {
+        engine().log().write("The stored basket stock " + std::to_string(stored) + " counts as 0");
+        return 0;
+    }
+    return stored;
+}
+
 // Baskets only change places between turns, once every thrown fruit has landed somewhere.
 bool GP_TrayBasket::trayMayChange() const {
     const GameManager* manager = BrixUtils::gm();
@@ -88,10 +99,10 @@ bool GP_TrayBasket::trayMayChange() const {
 }
 
 Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
-    basketsEarned += amount;
+    basketsEarned = saturatingAdd(basketsEarned, amount);
     for (int k = 0; k < amount; ++k) {
         co_await wait(earnStep);
-        totalBaket += 1;
+        totalBaket = saturatingAdd(totalBaket, 1);
         flyIcon(position);
         co_await wait(earnStep);
         if (GameObject* source = basketInstance.get()) {

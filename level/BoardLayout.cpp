@@ -9,6 +9,7 @@
 #include "panels/BoardPanel.h"
 #include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 namespace orchard {
 
@@ -49,12 +50,12 @@ bool isManualCell(const BoardLayout& layout, int x, int y) {
 void chooseWeightedColor(BoardLayout& layout, GamePiece& piece, const std::vector<int>& weights) {
     layout.totalWeight = 0;
     for (int l = 0; l < layout.gm->NumOfActiveType && static_cast<size_t>(l) < weights.size(); ++l) {
-        layout.totalWeight += weights[static_cast<size_t>(l)];
+        layout.totalWeight = saturatingAdd(layout.totalWeight, weights[static_cast<size_t>(l)]);
     }
-    layout.selected = layout.totalWeight == 0 ? 1 : layout.engine().random().range(1, layout.totalWeight + 1);
+    layout.selected = layout.engine().random().fromOne(layout.totalWeight);
     layout.addedWeight = 0;
     for (size_t l = 0; l < weights.size(); ++l) {
-        layout.addedWeight += weights[l];
+        layout.addedWeight = saturatingAdd(layout.addedWeight, weights[l]);
         if (weights[l] >= 1 && layout.addedWeight > layout.selected) {
             piece.slotNum = static_cast<int>(l);
             return;

@@ -25,9 +25,12 @@ public:
     Weak<GameObject> _parentSau;
     Weak<TextMesh> scoreTarget1;
     Weak<TextMesh> scoreTarget2;
+    // Mission items that fit side by side in the item-goal panel.
+    int missionSlots = 4;
 
     // The level file has already been checked (parseLevelFile); `level` is the parsed record.
-    void LoadJsonData(const GP_ClassData& level, GameManager& gm, const std::vector<PanelDefinition*>& panelScripts);
+    void LoadJsonData(const GP_ClassData& level, GameManager& gm,
+                      const std::vector<PanelDefinition*>& panelScripts);
     void SetupTypefruit(float maxType, float sizeObject, const GP_ClassData& data, int typeFruit);
 };
 

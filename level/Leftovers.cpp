@@ -40,30 +40,29 @@ PieceDefinition* leftoverKind(GameManager& gm, Random& random) {
 
 } // namespace
 
-// One special per started stretch of secondsPerSpecial left.
+// One special per started stretch of secondsPerSpecial left, while a cell can take one: a board
+// of specials ends the conversion at once instead of spending the rest for nothing.
 bool WinningConditions::convertTime() {
-    if (TimeGiven - timeKeeper < 1.f) {
+    if (TimeGiven - timeKeeper < 1.f || !randomSpecialABoard()) {
         return false;
     }
-    randomSpecialABoard();
     timeKeeper += secondsPerSpecial;
     return true;
 }
 
 bool WinningConditions::convertMoves() {
-    if (allowedMoves - gm->moves <= 0) {
+    if (allowedMoves - gm->moves <= 0 || !randomSpecialABoard()) {
         return false;
     }
-    randomSpecialABoard();
     allowedMoves -= movesPerSpecial;
     return true;
 }
 
 // The new special keeps its fruit's colour and does not fire here: popping the specials does.
-void WinningConditions::randomSpecialABoard() {
+bool WinningConditions::randomSpecialABoard() {
     Board* cell = getRandomBoard();
     if (!cell) {
-        return;
+        return false;
     }
     MusicControll& sound = MusicControll::instance(scene());
     sound.MakeSound(sound.convertingSpecialFx);
@@ -73,6 +72,7 @@ void WinningConditions::randomSpecialABoard() {
     if (PieceDefinition* kind = leftoverKind(*gm, engine().random())) {
         cell->convertToSpecialNoDestroy(kind, cell->piece()->slotNum);
     }
+    return true;
 }
 
 // A plain fruit if there is one; else any piece that is not special; else none.

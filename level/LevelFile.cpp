@@ -1,5 +1,6 @@
 #include "level/LevelFile.h"
 
+#include "level/LevelChecks.h"
 #include "meta/Data.h"
 #include "platform/Engine.h"
 #include "platform/JsonMapper.h"
@@ -72,9 +73,20 @@ Result<GP_ClassData> parseLevelFile(std::string_view text, const LevelLimits& li
     if (!parsed) {
         return parsed;
     }
-    for (const std::string& why :
-         {checkFruits(*parsed), checkPanels(*parsed, limits), checkWorms(*parsed, limits)}) {
-        if (!why.empty()) {
+    // In this order, each only once the ones before it passed: the board checks read panel
+    // lists already known to cover the board.
+    using Check = std::string (*)(const GP_ClassData&, const LevelLimits&);
+    const Check checks[] = {
+        [](const GP_ClassData& level, const LevelLimits&) { return checkFruits(level); },
+        checkPanels,
+        checkWorms,
+        checkFruitSet,
+        checkBoard,
+        checkGoals,
+        [](const GP_ClassData& level, const LevelLimits&) { return checkLimits(level); },
+    };
+    for (Check check : checks) {
+        if (std::string why = check(*parsed, limits); !why.empty()) {
             return Result<GP_ClassData>::failure(why);
         }
     }

@@ -7,14 +7,20 @@
 #include "level/GP_ConfigData.h"
 #include "level/LevelFile.h"
 #include "meta/Data.h"
+#include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace orchard {
 
 namespace {
+
+// The normal, horizontal line, vertical line and bomb pieces of one fruit.
+constexpr const char* fruitArtSuffixes[] = {"", "_h", "_v", "_zpow"};
 
 GameManager* findGameManager(const GameObject& object) {
     if (auto* own = object.getComponent<GameManager>()) {
@@ -23,18 +29,76 @@ GameManager* findGameManager(const GameObject& object) {
     return BrixUtils::gm();
 }
 
-// What the level scene can hold: the grid, the panel kinds of the layout and the worm icons.
-LevelLimits limitsOf(const GameManager* gm, const Scene& scene) {
-    LevelLimits limits;
-    if (gm) {
-        limits.boardWidth = gm->boardWidth;
-        limits.boardHeight = gm->boardHeight;
-        if (auto* layout = gm->gameObject().getComponent<BoardLayout>()) {
-            limits.panelKinds = static_cast<int>(layout->panelScripts.size());
+// A kind with fixed answers tells them; any other kind counts as a plain cell.
+PanelKindFacts factsOf(const PanelDefinition* kind) {
+    PanelKindFacts facts;
+    if (const auto* ruled = dynamic_cast<const RuledPanel*>(kind)) {
+        facts.playable = ruled->fixedRules().isSwitchable && kind->hasStartingPiece;
+    }
+    facts.portalEntry = dynamic_cast<const PortalA*>(kind) != nullptr;
+    facts.portalExit = dynamic_cast<const PortalB*>(kind) != nullptr;
+    return facts;
+}
+
+void setFall(LevelLimits& limits, Gravity gravity) {
+    switch (gravity) {
+    case Gravity::UP:
+        limits.fallX = 0;
+        limits.fallY = 1;
+        return;
+    case Gravity::DOWN:
+        limits.fallX = 0;
+        limits.fallY = -1;
+        return;
+    case Gravity::LEFT:
+        limits.fallX = -1;
+        limits.fallY = 0;
+        return;
+    case Gravity::RIGHT:
+        limits.fallX = 1;
+        limits.fallY = 0;
+        return;
+    }
+}
+
+void addBoard(LevelLimits& limits, const GameManager& gm) {
+    limits.boardWidth = gm.boardWidth;
+    limits.boardHeight = gm.boardHeight;
+    setFall(limits, gm.currentGravity);
+    if (auto* layout = gm.gameObject().getComponent<BoardLayout>()) {
+        limits.panelKinds = static_cast<int>(layout->panelScripts.size());
+        for (const PanelDefinition* kind : layout->panelScripts) {
+            limits.panelFacts.push_back(factsOf(kind));
         }
     }
-    auto* config = scene.findComponent<GP_ConfigData>(true);
-    limits.wormIcons = config ? static_cast<int>(config->lstSpriteBug.size()) : 0;
+}
+
+// An icon's name is the last part of its sprite path.
+void addMissionDisplay(LevelLimits& limits, const GP_ConfigData& config) {
+    limits.wormIcons = static_cast<int>(config.lstSpriteBug.size());
+    limits.missionSlots = config.missionSlots;
+    for (const std::string& spritePath : config.lstSprite) {
+        const size_t slash = spritePath.rfind('/');
+        limits.missionIcons.push_back(slash == std::string::npos ? spritePath : spritePath.substr(slash + 1));
+    }
+}
+
+// What the level scene can hold: the grid, the panel kinds of the layout, the fruit art and the
+// mission display.
+LevelLimits limitsOf(const GameManager* gm, const Scene& scene, const Templates& templates) {
+    LevelLimits limits;
+    limits.wormIcons = 0;
+    if (gm) {
+        addBoard(limits, *gm);
+    }
+    if (auto* config = scene.findComponent<GP_ConfigData>(true)) {
+        addMissionDisplay(limits, *config);
+    }
+    limits.hasFruitArt = [&templates](const std::string& fruit) {
+        const std::string path = "Prefabs/Fruit/" + fruit;
+        return std::all_of(std::begin(fruitArtSuffixes), std::end(fruitArtSuffixes),
+                           [&](const char* suffix) { return templates.contains(path + suffix); });
+    };
     return limits;
 }
 
@@ -58,17 +122,15 @@ void dressKind(PieceDefinition* kind, const std::vector<std::string>& fruits, st
 bool SetUpListQua::Settup_ListQua() {
     levelData.reset();
     wasRefused = false;
+    refusal.clear();
     std::optional<std::string> text = loadChosenLevelText(engine());
     if (!text) {
-        return true;
+        return refuse("there is no level file of that number");
     }
     GameManager* gm = findGameManager(gameObject());
-    Result<GP_ClassData> parsed = parseLevelFile(*text, limitsOf(gm, scene()));
+    Result<GP_ClassData> parsed = parseLevelFile(*text, limitsOf(gm, scene(), engine().templates()));
     if (!parsed) {
-        const int level = engine().prefs().getInt(Data::level);
-        engine().log().write("Level " + std::to_string(level) + " refused: " + parsed.error());
-        wasRefused = true;
-        return false;
+        return refuse(parsed.error());
     }
     levelData = std::move(*parsed);
     const std::vector<std::string>& fruits = levelData->loaiqua;
@@ -83,6 +145,14 @@ bool SetUpListQua::Settup_ListQua() {
         dressKind(kinds->getComponent<BombPiece>(), fruits, "_zpow", templates);
     }
     return true;
+}
+
+bool SetUpListQua::refuse(const std::string& why) {
+    const int level = engine().prefs().getInt(Data::level);
+    refusal = "Level " + std::to_string(level) + " refused: " + why;
+    engine().log().write(refusal);
+    wasRefused = true;
+    return false;
 }
 
 } // namespace orchard

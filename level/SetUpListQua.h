@@ -5,6 +5,7 @@
 #include "platform/Weak.h"
 
 #include <optional>
+#include <string>
 
 namespace orchard {
 
@@ -20,10 +21,15 @@ public:
     // The checked level file, once read (absent when there was none).
     const std::optional<GP_ClassData>& level() const { return levelData; }
     bool refused() const { return wasRefused; }
+    // The log line that refused the level, reason included; empty while it is not refused.
+    const std::string& refusalMessage() const { return refusal; }
 
 private:
+    bool refuse(const std::string& why);
+
     std::optional<GP_ClassData> levelData;
     bool wasRefused = false;
+    std::string refusal;
 };
 
 } // namespace orchard

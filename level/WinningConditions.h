@@ -143,7 +143,8 @@ public:
 
     bool convertTime();
     bool convertMoves();
-    void randomSpecialABoard();
+    // False when no cell can take a special.
+    bool randomSpecialABoard();
     Board* getRandomBoard();
     bool hasRemainingSpecials();
     void popASpecialPiece();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrefsStore.h"
+#include "platform/Saturating.h"
 
 #include <string>
 
@@ -21,10 +22,10 @@ public:
 
     static int GetData(const PrefsStore& store, const std::string& key) { return store.getInt(key); }
     static void UpdateData(PrefsStore& store, const std::string& key, int amount) {
-        store.setInt(key, store.getInt(key) + amount);
+        store.setInt(key, saturatingAdd(store.getInt(key), amount));
     }
     static void RemoveData(PrefsStore& store, const std::string& key, int amount) {
-        store.setInt(key, store.getInt(key) - amount);
+        store.setInt(key, saturatingAdd(store.getInt(key), -amount));
     }
 };
 

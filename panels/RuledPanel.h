@@ -23,6 +23,9 @@ class RuledPanel : public PanelDefinition {
 public:
     explicit RuledPanel(PanelRules rules) : rules(rules) {}
 
+    // The answers that hold for every cell of the kind (a computed answer may differ).
+    const PanelRules& fixedRules() const { return rules; }
+
     bool allowsGravity(BoardPanel&) override { return rules.allowsGravity; }
     bool isMatchable(BoardPanel&) override { return rules.isMatchable; }
     bool isSwitchable(BoardPanel&) override { return rules.isSwitchable; }

@@ -46,6 +46,10 @@ uint64_t Random::next() {
     return result;
 }
 
+int Random::fromOne(int last) {
+    return range(0, last) + 1;
+}
+
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
         return min;

@@ -18,6 +18,9 @@ public:
     // An integer in [min, maxExclusive), every value equally likely; min when the range is empty.
     int range(int min, int maxExclusive);
 
+    // An integer in 1 ... last: the same draw as range(1, last + 1), but safe for the largest int.
+    int fromOne(int last);
+
     // A float in [min, max], both ends included; min when max is not above min.
     float range(float min, float max);
 

@@ -9,12 +9,14 @@
 #include "layout/VisualizedGrid.h"
 #include "level/BoardLayout.h"
 #include "level/GP_ConfigData.h"
+#include "level/RefusedLevelNotice.h"
 #include "level/SetUpListQua.h"
 #include "level/WinningConditions.h"
 #include "meta/MoveLoadingControll.h"
 #include "meta/MusicControll.h"
 #include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
+#include "platform/Colliders.h"
 #include "platform/Engine.h"
 #include "platform/RowLayout.h"
 #include "scenes/BasketTray.h"
@@ -35,6 +37,7 @@ constexpr float boardCentreY = -0.6f;
 constexpr int hudLayer = 30;
 constexpr int bannerLayer = 40;
 constexpr int resultLayer = 50;
+constexpr int noticeLayer = 60;
 
 void applyOrLog(Scene& scene, const std::string& error) {
     if (!error.empty()) {
@@ -288,6 +291,23 @@ void buildResultLayers(Scene& scene, WinningConditions& goals) {
     goals.particleStar = "Prefabs/Effects/resultStar";
 }
 
+// Only while the level is refused, on the empty board: why, and which level to play instead.
+void buildRefusedLevelNotice(Scene& scene) {
+    GameObject& notice = scene.createObject("RefusedLevelNotice");
+    notice.transform.localPosition = {0.f, 0.f, -60.f};
+    auto& tapArea = notice.addComponent<BoxCollider2D>();
+    tapArea.width = 7.4f;
+    tapArea.height = 5.f;
+    auto& control = notice.addComponent<RefusedLevelNotice>();
+    TextMesh& reason = addText(scene, "RefusedReason", {0.f, 0.7f, 0.f}, 0.36f, &notice);
+    reason.sortingOrder = noticeLayer + 1;
+    control.reasonText = Component::weakOf(reason);
+    TextMesh& offer = addText(scene, "RefusedOffer", {0.f, -1.6f, 0.f}, 0.45f, &notice);
+    offer.sortingOrder = noticeLayer + 1;
+    offer.color = {1.f, 0.85f, 0.25f, 1.f};
+    control.offerText = Component::weakOf(offer);
+}
+
 void buildCamera(Scene& scene) {
     GameObject& view = scene.createObject("Main Camera");
     view.tag = "MainCamera";
@@ -375,6 +395,7 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     buildScoreDisplay(scene, hud, visuals, config);
     buildStarGauge(scene, hud);
     buildResultLayers(scene, goals);
+    buildRefusedLevelNotice(scene);
     scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
     scene.createObject("TrayItem").addComponent<GP_TrayItem>();
     buildBasketTray(scene, level);

@@ -15,10 +15,43 @@
 namespace orchard {
 namespace {
 
+const std::vector<std::string> fruitArt = {"apple", "banana",     "grape", "orange",
+                                           "pear",  "strawberry", "lemon", "Green_grape-2"};
+
+// Every fruit the tests name has its art and its mission icon.
+LevelLimits limitsFor(int width, int height, int panelKinds, int wormIcons) {
+    LevelLimits limits;
+    limits.boardWidth = width;
+    limits.boardHeight = height;
+    limits.panelKinds = panelKinds;
+    limits.wormIcons = wormIcons;
+    limits.hasFruitArt = [](const std::string& fruit) {
+        return std::find(fruitArt.begin(), fruitArt.end(), fruit) != fruitArt.end();
+    };
+    limits.missionIcons = fruitArt;
+    limits.missionSlots = 4;
+    return limits;
+}
+
+LevelLimits withoutIcon(const std::string& fruit) {
+    LevelLimits limits = limitsFor(2, 2, 3, 2);
+    std::erase(limits.missionIcons, fruit);
+    return limits;
+}
+
+// Kind 1 is a portal entry and kind 2 its exit; pieces fall by (fallX, fallY).
+LevelLimits portalBoard(int fallX, int fallY) {
+    LevelLimits limits = limitsFor(2, 2, 3, 2);
+    limits.panelFacts = {{}, {false, true, false}, {false, false, true}};
+    limits.fallX = fallX;
+    limits.fallY = fallY;
+    return limits;
+}
+
 // A 2 x 2 board with three panel kinds keeps the files in the table short.
-constexpr LevelLimits smallBoard{2, 2, 3, 2};
+const LevelLimits smallBoard = limitsFor(2, 2, 3, 2);
 // The shipped levels are made for the 7 x 9 board and its eight panel kinds.
-constexpr LevelLimits shippedBoard{7, 9, 8, 2};
+const LevelLimits shippedBoard = limitsFor(7, 9, 8, 2);
 
 struct RefusedCase {
     const char* what;
@@ -54,7 +87,17 @@ TEST(LevelFileTest, UnusableFilesAreRefusedWithTheirReason) {
         {"worm level without counts", R"({"targetBug": true, "num": [0, 0, 0, 0]})", smallBoard,
          "a worm level needs two \"soluongSau\" entries, found 0"},
         {"worm level with one worm icon", R"({"targetBug": true, "soluongSau": [4, 0], "num": [0, 0, 0, 0]})",
-         LevelLimits{2, 2, 3, 1}, "a worm level needs two worm icons, the scene has 1"},
+         limitsFor(2, 2, 3, 1), "a worm level needs two worm icons, the scene has 1"},
+        {"portal entry beside its exit, pieces falling left",
+         R"({"loaiqua": ["apple", "pear"], "num": [1, 2, 0, 0]})", portalBoard(-1, 0),
+         "portal entry {0, 0} lies in the fall path of its exit {1, 0}"},
+        {"portal entry above its exit, pieces falling up",
+         R"({"loaiqua": ["apple", "pear"], "num": [2, 0, 1, 0]})", portalBoard(0, 1),
+         "portal entry {0, 1} lies in the fall path of its exit {0, 0}"},
+        {"mission fruit without an icon",
+         R"({"loaiqua": ["apple", "pear"], "targetFruit": true,
+             "lstMissionFruitAmout": [{"name": "pear", "amount": 3}], "num": [0, 0, 0, 0]})",
+         withoutIcon("pear"), "mission fruit \"pear\" has no icon"},
     };
     for (const RefusedCase& refused : cases) {
         SCOPED_TRACE(refused.what);
@@ -69,7 +112,7 @@ TEST(LevelFileTest, AcceptedFileGivesEveryField) {
         "timeGiven": 90.5, "move": 25, "score1": 1000, "score2": 2000, "score3": 3000,
         "lstMissionFruitAmout": [{"name": "apple", "amount": 12}, {"name": "pear", "amount": 7}],
         "targetTime": true, "targetMove": false, "taregtScore": true, "targetFruit": true,
-        "targetBug": true, "targetBom": true,
+        "targetBug": false, "targetBom": true,
         "loaiqua": ["apple", "pear", "Green_grape-2"], "soluongSau": [4, 0, 9], "soluongBom": 3,
         "num": [0, 1, 2, 0, 99, -5],
         "unknownKey": {"ignored": true}
@@ -88,7 +131,7 @@ TEST(LevelFileTest, AcceptedFileGivesEveryField) {
     EXPECT_FALSE(level->targetMove);
     EXPECT_TRUE(level->taregtScore);
     EXPECT_TRUE(level->targetFruit);
-    EXPECT_TRUE(level->targetBug);
+    EXPECT_FALSE(level->targetBug);
     EXPECT_TRUE(level->targetBom);
     EXPECT_EQ(level->loaiqua, (std::vector<std::string>{"apple", "pear", "Green_grape-2"}));
     EXPECT_EQ(level->soluongSau, (std::vector<int>{4, 0, 9}));
@@ -97,12 +140,21 @@ TEST(LevelFileTest, AcceptedFileGivesEveryField) {
     EXPECT_EQ(level->num, (std::vector<int>{0, 1, 2, 0, 99, -5}));
 }
 
+TEST(LevelFileTest, PortalsOutsideTheirExitsFallPathAreAccepted) {
+    for (const char* num : {"[1, 2, 0, 0]", "[2, 0, 1, 0]"}) {
+        SCOPED_TRACE(num);
+        const std::string text = std::string(R"({"loaiqua": ["apple", "pear"], "num": )") + num + "}";
+        Result<GP_ClassData> level = parseLevelFile(text, portalBoard(0, -1));
+        EXPECT_TRUE(level.ok()) << level.error();
+    }
+}
+
 TEST(LevelFileTest, AbsentMembersKeepTheirDefaults) {
-    Result<GP_ClassData> level = parseLevelFile(R"({"num": [2, 2, 2, 2]})", LevelLimits{2, 2, 3, 0});
+    Result<GP_ClassData> level =
+        parseLevelFile(R"({"loaiqua": ["apple", "pear"], "num": [2, 2, 2, 2]})", limitsFor(2, 2, 3, 0));
     ASSERT_TRUE(level.ok()) << level.error();
     EXPECT_EQ(level->move, 0);
     EXPECT_FALSE(level->targetBug);
-    EXPECT_TRUE(level->loaiqua.empty());
     EXPECT_TRUE(level->soluongSau.empty());
     EXPECT_TRUE(level->lstMissionFruitAmout.empty());
 }
@@ -116,8 +168,6 @@ std::string readShippedLevel(int number) {
 }
 
 TEST(LevelFileTest, ShippedLevelsAreAccepted) {
-    const std::vector<std::string> fruitArt = {"apple", "banana",     "grape", "orange",
-                                               "pear",  "strawberry", "lemon"};
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE("Level" + std::to_string(number));
         const std::string text = readShippedLevel(number);

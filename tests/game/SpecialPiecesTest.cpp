@@ -743,6 +743,8 @@ TEST(CombinedSwaps, FiveWithABombSweepsTheBombsColourBlastsAndSweepsASecondColou
     }
 }
 
+// A level of one colour is refused before any piece is laid, so no sweep ever looks for a
+// second colour among one.
 TEST(CombinedSwaps, FiveWithABombAndOneColourInPlaySweepsNoSecondColour) {
     json level = testLevel();
     level["loaiqua"] = json::array({"apple"});
@@ -753,11 +755,9 @@ TEST(CombinedSwaps, FiveWithABombAndOneColourInPlaySweepsNoSecondColour) {
                      {"actions", {drag(0.5, 3, 4, 4, 4)}},
                      {"settings", stillBoard()},
                      {"until", 8.0}};
-    Seen seen(runScenario(scenario).report);
-    ASSERT_FALSE(seen.destroys.empty());
-    for (const Report& destroyed : seen.destroys) {
-        EXPECT_LT(destroyed["t"].get<double>(), seen.moveAt + swapTime + 3.0) << destroyed.dump();
-    }
+    ScenarioOutcome outcome = runScenario(scenario);
+    EXPECT_EQ(outcome.status, ScenarioOutcome::Status::levelRefused);
+    EXPECT_TRUE(eventsOf(outcome.report, "destroy").empty());
 }
 
 TEST(CombinedSwaps, SixWithAPieceThatCannotBeDestroyedIsAnOrdinarySwap) {
