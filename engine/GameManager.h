@@ -3,6 +3,7 @@
 #include "engine/Board.h"
 #include "engine/Enums.h"
 #include "engine/PieceDefinition.h"
+#include "engine/PowersRunning.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vec.h"
@@ -72,6 +73,8 @@ public:
     std::array<int, 9> matchCount{};
     bool checkedPossibleMove = false;
     bool isCheckingPossibleMoves = false;
+    // Powers and timed destructions still under way keep the board from counting as settled.
+    PowersRunning powersRunning;
     std::vector<Weak<GameObject>> suggestedPieces;
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
@@ -174,6 +177,7 @@ public:
 
     // Possible moves, hint and reshuffle.
     void detectPossibleMoves();
+    bool boardIsSettled() const;
     bool checkNeighbourMatch(Board& temp, int type);
     bool specialToPosition(Board* cell, Board& origin);
     Routine suggestPiece();

@@ -17,13 +17,10 @@ void GameManager::detectPossibleMoves() {
     if (checkedPossibleMove || isCheckingPossibleMoves) {
         return;
     }
-    isCheckingPossibleMoves = true;
-    for (const auto& cell : board) {
-        if (cell->isBeingDelayed || cell->isFalling || cell->isActive) {
-            isCheckingPossibleMoves = false;
-            return;
-        }
+    if (!boardIsSettled()) {
+        return;
     }
+    isCheckingPossibleMoves = true;
     checkedPossibleMove = true;
     BrixRelay::onBoardStabilize();
     suggestedBoards.clear();
@@ -45,6 +42,23 @@ void GameManager::detectPossibleMoves() {
     pieceOriginalSize = shown ? shown->transform.localScale : Vec3{1.f, 1.f, 1.f};
     startRoutine("suggestPiece", suggestPiece());
     isCheckingPossibleMoves = false;
+}
+
+// Quiet cells are not enough: a power between its steps, a piece marked for a timed
+// destruction or a special still locked after its making will change the board yet.
+bool GameManager::boardIsSettled() const {
+    if (powersRunning.any()) {
+        return false;
+    }
+    for (const auto& cell : board) {
+        if (cell->isBeingDelayed || cell->isFalling || cell->isActive) {
+            return false;
+        }
+        if (cell->isFilled() && (cell->piece()->markedForDestroy || cell->piece()->justCreated)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {

@@ -113,6 +113,7 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
 Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int slotNum, float delay,
                                         bool visuals) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     if (visuals) {
         playSound(&MusicControll::matchFiveSoundFx);
         playEffect(animType::RAINBOW, arrayRef);
@@ -140,6 +141,7 @@ Routine SpecialFive::specialMergeFive(ArrayRef posA, ArrayRef posB, std::shared_
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int colour = otherGp->slotNum;
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
@@ -153,6 +155,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
@@ -195,6 +198,7 @@ Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
@@ -235,6 +239,7 @@ bool SpecialFive::drawSecondColour(int first, int& second) {
 Routine SpecialFive::doPowerMergeFiveFive(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece>,
                                           std::shared_ptr<GamePiece>) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
     playSound(&MusicControll::bombSoundFx);

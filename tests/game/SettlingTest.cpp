@@ -1,0 +1,121 @@
+#include "ScenarioFixture.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "pieces/SpecialKinds.h"
+#include "platform/Engine.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneSettings.h"
+#include "sim/BoardTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace orchard;
+using namespace orchard::testing;
+using json = nlohmann::json;
+using Report = nlohmann::ordered_json;
+
+namespace {
+
+// Plenty of baskets, so that running out of them never ends the level mid-test.
+Report play(const TestBoard& board, const json& actions, double until, uint64_t seed = 1) {
+    const json scenario = {{"level", testLevel()}, {"seed", seed},   {"board", board.rows()},
+                           {"actions", actions},   {"until", until}, {"prefs", {{"totalgio", 500}}}};
+    ScenarioOutcome outcome = runScenario(scenario);
+    EXPECT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
+    return outcome.report;
+}
+
+double lastTimeOf(const Report& report, const std::string& type) {
+    const auto events = eventsOf(report, type);
+    return events.empty() ? -1.0 : events.back()["t"].get<double>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A power keeps the board unsettled until it has finished.
+
+struct PowerSwap {
+    const char* dragged;
+    const char* target;
+};
+
+class PowerSettlingTest : public ::testing::TestWithParam<PowerSwap> {};
+
+TEST_P(PowerSettlingTest, TheBoardSettlesOnlyAfterThePowersLastDestruction) {
+    TestBoard board;
+    board.set(3, 4, GetParam().dragged).set(4, 4, GetParam().target);
+    const Report report = play(board, json::array({drag(0.5, 3, 4, 4, 4)}), 40.0);
+    const double lastDestroy = lastTimeOf(report, "destroy");
+    ASSERT_GT(lastDestroy, 0.5);
+    for (const auto& settled : eventsOf(report, "stabilize")) {
+        const double t = settled["t"].get<double>();
+        EXPECT_TRUE(t < 0.5 || t > lastDestroy)
+            << "settled at " << t << " while the power ran until " << lastDestroy;
+    }
+    EXPECT_GT(lastTimeOf(report, "stabilize"), lastDestroy) << "the board never settled again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, PowerSettlingTest,
+                         ::testing::Values(PowerSwap{"F", "2"}, PowerSwap{"F", "B1"}, PowerSwap{"F", "H1"},
+                                           PowerSwap{"B0", "B1"}, PowerSwap{"S", "2"}),
+                         [](const auto& info) {
+                             return std::string(info.param.dragged) + "_onto_" + info.param.target;
+                         });
+
+// The level scene in process, to stop a power half way.
+struct LiveLevel {
+    Engine engine;
+    GameManager* gm = nullptr;
+
+    explicit LiveLevel(const TestBoard& board) {
+        auto files = std::make_unique<MemoryResourceSource>();
+        files->add("Level/Level1.json", testLevel().dump());
+        engine.setResourceSource(std::move(files));
+        engine.prefs().setInt("level", 1);
+        engine.prefs().setInt("totalgio", 500);
+        registerGame(engine, SceneSettings(json::object()));
+        engine.loadSceneNow("GamePlay");
+        gm = BrixUtils::gm();
+        std::vector<std::string> rows;
+        for (const auto& row : board.rows()) {
+            rows.push_back(row.get<std::string>());
+        }
+        EXPECT_EQ(placeBoard(*gm, rows), "");
+        engine.step();
+    }
+
+    void drag(int x1, int y1, int x2, int y2) {
+        engine.input().press(gm->iBoard(x1, y1).position);
+        engine.input().move(gm->iBoard(x2, y2).position);
+        engine.input().release(gm->iBoard(x2, y2).position);
+    }
+
+    template <class Kind> Kind* kind() {
+        for (PieceDefinition* candidate : gm->pieceTypes) {
+            if (auto* found = dynamic_cast<Kind*>(candidate)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST(PowerSettling, AStoppedSweepLeavesTheBoardFreeToSettle) {
+    TestBoard board;
+    board.set(3, 4, "F").set(4, 4, "2");
+    LiveLevel level(board);
+    level.engine.runFor(0.5);
+    level.drag(3, 4, 4, 4);
+    level.engine.runFor(1.0);
+    ASSERT_FALSE(level.gm->checkedPossibleMove) << "the sweep has not begun to strike yet";
+    SpecialFive* five = level.kind<SpecialFive>();
+    ASSERT_NE(five, nullptr);
+    five->stopAllRoutines();
+    level.engine.runFor(3.0);
+    EXPECT_TRUE(level.gm->checkedPossibleMove);
+}
+
+} // namespace
