@@ -121,6 +121,8 @@ public:
     Vec3 getBoardPosition(const ArrayRef& boardPosition) { return iBoard(boardPosition).position; }
     Vec3 getBoardPosition(int x, int y) { return iBoard(x, y).position; }
     int ranType();
+    // The fruit colours in play: the level's count, bounded by the fruit visuals there are.
+    int activeColours() const;
     int boardRadiusDistance(const ArrayRef& bPosA, const ArrayRef& bPosB) const;
     int boardRadiusDistance(const Board& boardA, const Board& boardB) const;
     std::vector<Board*> getBoardsFromDistance(const Board& point, int dist);
@@ -206,6 +208,11 @@ private:
     bool swapMakesLine(int x1, int y1, int x2, int y2);
     bool askPowerSwaps(Board& first, Board& second, bool execute);
     int countRun(int xPos, int yPos, int dx, int dy, int mType);
+    bool isMoveCandidate(Board& cell);
+    bool hasPossibleMove();
+    void dealBoard();
+    std::vector<Board*> cellsToDeal() const;
+    bool dealColours(const std::vector<Board*>& dealt);
 
     std::vector<std::unique_ptr<Board>> board;
 };

@@ -25,8 +25,7 @@ void GameManager::detectPossibleMoves() {
     BrixRelay::onBoardStabilize();
     suggestedBoards.clear();
     for (const auto& cell : board) {
-        if (cell->isFilled() && cell->panel->isSwitchable() &&
-            checkNeighbourMatch(*cell, cell->piece()->slotNum)) {
+        if (isMoveCandidate(*cell)) {
             suggestedBoards.push_back(cell.get());
         }
     }
@@ -59,6 +58,19 @@ bool GameManager::boardIsSettled() const {
         }
     }
     return true;
+}
+
+bool GameManager::isMoveCandidate(Board& cell) {
+    return cell.isFilled() && cell.panel->isSwitchable() && checkNeighbourMatch(cell, cell.piece()->slotNum);
+}
+
+bool GameManager::hasPossibleMove() {
+    for (const auto& cell : board) {
+        if (isMoveCandidate(*cell)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {
@@ -135,9 +147,7 @@ Routine GameManager::resetBoard() {
     co_await wait(noMoreMoveResetTime);
     notifyBoardHasChanged();
     GameEvents::emit({.type = "reshuffle"});
-    for (const auto& cell : board) {
-        cell->reset(pieceTypes[0], ranType());
-    }
+    dealBoard();
     BrixRelay::onComboEnd();
     BrixRelay::onBoardReset();
     isCheckingPossibleMoves = false;

@@ -118,4 +118,64 @@ TEST(PowerSettling, AStoppedSweepLeavesTheBoardFreeToSettle) {
     EXPECT_TRUE(level.gm->checkedPossibleMove);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The reshuffle.
+
+// A board with no move, holding a line piece, a bomb, a five piece walled in by worms, and worms:
+// each special stands in its cell's own colour, so none of them makes a move.
+TestBoard stuckBoardWithSpecials() {
+    TestBoard board;
+    board.set(1, 1, "H3").set(5, 6, "B2").set(0, 0, "F").set(1, 0, "W0").set(0, 1, "W1");
+    return board;
+}
+
+struct Kept {
+    int x;
+    int y;
+    const char* token;
+};
+
+// A worm's look is chosen when it is dressed, so only its kind is compared.
+const std::vector<Kept> keptPieces = {{1, 1, "H3"}, {5, 6, "B2"}, {0, 0, "F"}, {1, 0, "W"}, {0, 1, "W"}};
+
+TEST(Reshuffle, KeepsSpecialsAndWormsAndDealsNoLineButAMove) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        const Report report = play(stuckBoardWithSpecials(), json::array(), 4.0, seed);
+        const auto reshuffles = eventsOf(report, "reshuffle");
+        ASSERT_EQ(reshuffles.size(), 1u) << "seed " << seed;
+        const double dealtAt = reshuffles[0]["t"].get<double>();
+        for (const Kept& kept : keptPieces) {
+            EXPECT_EQ(tokenAt(report, kept.x, kept.y).substr(0, std::string(kept.token).size()), kept.token)
+                << "seed " << seed << " at (" << kept.x << "," << kept.y << ")";
+        }
+        for (const auto& match : eventsOf(report, "match")) {
+            ADD_FAILURE() << "seed " << seed << ": a ready-made line fired at " << match["t"].get<double>();
+        }
+        EXPECT_EQ(eventsOf(report, "noMoreMoves").size(), 1u) << "seed " << seed << ": the deal had no move";
+        EXPECT_GT(lastTimeOf(report, "stabilize"), dealtAt) << "seed " << seed;
+    }
+}
+
+// Two cells apart, with holes all around, no deal can ever make a move: the game says so and
+// goes on reshuffling instead of stopping.
+TEST(Reshuffle, WithoutAnyPossibleMoveSaysSoAndPlaysOn) {
+    std::vector<std::array<int, 3>> holes;
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (!(y == 0 && (x == 0 || x == 2))) {
+                holes.push_back({x, y, 1});
+            }
+        }
+    }
+    const json scenario = {
+        {"level", testLevel(holes)}, {"seed", 1}, {"until", 8.0}, {"prefs", {{"totalgio", 500}}}};
+    ScenarioOutcome outcome = runScenario(scenario);
+    ASSERT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
+    const std::string log = outcome.report["log"].dump();
+    EXPECT_NE(log.find("No reshuffle without a ready-made line and with a move in 50 deals"),
+              std::string::npos)
+        << log;
+    EXPECT_GE(eventsOf(outcome.report, "reshuffle").size(), 2u);
+}
+
 } // namespace
