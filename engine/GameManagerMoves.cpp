@@ -121,7 +121,9 @@ Routine GameManager::suggestPiece() {
                        }
                    })
             .pingPong();
-        shown->transform.localRotation = 340.f;
+        // The rotation tween takes the plain way between its values, so the swing starts at -20
+        // degrees rather than at 340, which would spin the fruit nearly all the way round.
+        shown->transform.localRotation = -20.f;
         tweens.rotate(*shown, 20.f, 0.8f).pingPong();
     }
 }

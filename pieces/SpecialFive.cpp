@@ -126,9 +126,12 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
         }
         co_await wait(0.05);
         GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
+        // The piece may not stand on its cell yet: a fruit just swapped with the five is still
+        // seen where it stood.
+        const Vec3 target = cell->piece()->position;
         manager.destroyInTime(*cell, delayPerPiece, scorePerCube);
         if (flight) {
-            const Vec3 to{cell->position.x, cell->position.y, flight->transform.position().z};
+            const Vec3 to{target.x, target.y, flight->transform.position().z};
             engine().tweens().move(*flight, to, delayPerPiece);
         }
     }

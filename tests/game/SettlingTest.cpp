@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -176,6 +180,69 @@ TEST(Reshuffle, WithoutAnyPossibleMoveSaysSoAndPlaysOn) {
               std::string::npos)
         << log;
     EXPECT_GE(eventsOf(outcome.report, "reshuffle").size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hint and the sweep's flights.
+
+// Degrees folded into (-180, 180].
+float folded(float degrees) {
+    float d = std::fmod(degrees, 360.f);
+    if (d > 180.f) {
+        d -= 360.f;
+    }
+    return d <= -180.f ? d + 360.f : d;
+}
+
+TEST(Hint, TheHintedFruitSwingsTwentyDegreesEachWay) {
+    TestBoard board;
+    board.set(3, 4, "F").set(4, 4, "2");
+    LiveLevel level(board);
+    level.engine.runFor(5.6);
+    ASSERT_EQ(level.gm->suggestedPieces.size(), 1u);
+    GameObject* shown = level.gm->suggestedPieces[0].get();
+    ASSERT_NE(shown, nullptr);
+    float least = 0.f;
+    float most = 0.f;
+    for (int frame = 0; frame < 120; ++frame) {
+        level.engine.step();
+        const float angle = folded(shown->transform.localRotation);
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    EXPECT_GE(least, -20.001f);
+    EXPECT_LE(most, 20.001f);
+    EXPECT_LT(least, -15.f) << "the swing reaches toward -20";
+    EXPECT_GT(most, 15.f) << "the swing reaches toward +20";
+}
+
+// A five dragged onto a fruit takes the fruit's cell; the fruit, seen where it stood, is where
+// its flight must go, not the cell the five came from.
+TEST(ColourSweep, EachFlightAimsAtThePieceItStrikes) {
+    TestBoard board;
+    board.set(3, 4, "F").set(4, 4, "2");
+    LiveLevel level(board);
+    level.engine.runFor(0.5);
+    const Vec3 fiveCame = level.gm->iBoard(3, 4).position;
+    const Vec3 fruitStood = level.gm->iBoard(4, 4).position;
+    level.drag(3, 4, 4, 4);
+    std::map<uint64_t, Vec3> lastSeen;
+    for (int frame = 0; frame < 300; ++frame) {
+        level.engine.step();
+        for (GameObject* object : level.engine.activeScene().rootObjects()) {
+            if (object->name == "rainbow") {
+                lastSeen[object->id()] = object->transform.position();
+            }
+        }
+    }
+    auto landedAt = [&](Vec3 at) {
+        return std::any_of(lastSeen.begin(), lastSeen.end(), [&](const auto& seen) {
+            return std::abs(seen.second.x - at.x) < 0.01f && std::abs(seen.second.y - at.y) < 0.01f;
+        });
+    };
+    ASSERT_FALSE(lastSeen.empty());
+    EXPECT_TRUE(landedAt(fruitStood)) << "no flight reached the swapped fruit";
+    EXPECT_FALSE(landedAt(fiveCame)) << "a flight went to the cell the five came from";
 }
 
 } // namespace
