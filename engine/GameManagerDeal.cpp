@@ -15,8 +15,8 @@ constexpr int maxDeals = 50;
 
 } // namespace
 
-// A reshuffle deals fresh fruit into every cell that may hold a piece, as the start of a level
-// does: no ready-made line, and a move for the player. Special pieces and worms keep their cells.
+// A reshuffle deals fresh fruit into every cell that may hold a piece, with no ready-made line
+// to fire for free and a move for the player. Special pieces and worms keep their cells.
 void GameManager::dealBoard() {
     const std::vector<Board*> dealt = cellsToDeal();
     bool dealtWell = false;
@@ -24,8 +24,9 @@ void GameManager::dealBoard() {
         dealtWell = dealColours(dealt) && hasPossibleMove();
     }
     if (!dealtWell) {
-        engine().log().write("No reshuffle without a ready-made line and with a move in " +
-                             std::to_string(maxDeals) + " deals: the last deal stays and plays on");
+        engine().log().write(
+            "No reshuffle without a ready-made line and with a move in " + std::to_string(maxDeals) +
+            " deals: the last deal stays, and the board is reshuffled again once it settles");
     }
     // Dealt cells are dressed in their dealt colour; reset leaves the other cells' pieces alone.
     for (const auto& cell : board) {
