@@ -25,9 +25,11 @@ using Report = nlohmann::ordered_json;
 namespace {
 
 // Plenty of baskets, so that running out of them never ends the level mid-test.
-Report play(const TestBoard& board, const json& actions, double until, uint64_t seed = 1) {
+Report play(const TestBoard& board, const json& actions, double until, uint64_t seed = 1,
+            const json& settings = json::object()) {
     const json scenario = {{"level", testLevel()}, {"seed", seed},   {"board", board.rows()},
-                           {"actions", actions},   {"until", until}, {"prefs", {{"totalgio", 500}}}};
+                           {"actions", actions},   {"until", until}, {"prefs", {{"totalgio", 500}}},
+                           {"settings", settings}};
     ScenarioOutcome outcome = runScenario(scenario);
     EXPECT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
     return outcome.report;
@@ -68,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(Swaps, PowerSettlingTest,
                          [](const auto& info) {
                              return std::string(info.param.dragged) + "_onto_" + info.param.target;
                          });
+
+// With moves allowed only on a settled board, a line the player could make elsewhere waits for
+// the sweep to end.
+TEST(PowerSettling, ASwapWaitsForTheSweepWhenMovesNeedASettledBoard) {
+    TestBoard board;
+    board.set(3, 4, "F").set(4, 4, "2").set(1, 8, "1").set(2, 7, "1");
+    const json settings = {{"GameManager", {{"moveOnlyAfterSettle", true}}}};
+    const Report report =
+        play(board, json::array({drag(0.5, 3, 4, 4, 4), drag(1.5, 2, 7, 2, 8)}), 3.0, 1, settings);
+    EXPECT_EQ(report["moves"], 1) << "the second swap went through while the sweep ran";
+}
 
 // The level scene in process, to stop a power half way.
 struct LiveLevel {
