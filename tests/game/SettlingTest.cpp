@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ struct PowerSwap {
     const char* dragged;
     const char* target;
 };
+
+void PrintTo(const PowerSwap& swap, std::ostream* out) {
+    *out << swap.dragged << " onto " << swap.target;
+}
 
 class PowerSettlingTest : public ::testing::TestWithParam<PowerSwap> {};
 
