@@ -73,8 +73,12 @@ void GameManager::initializeGame() {
 }
 
 int GameManager::ranType() {
+    return engine().random().range(0, activeColours());
+}
+
+int GameManager::activeColours() const {
     const int skins = static_cast<int>(pieceTypes.empty() ? 0 : pieceTypes[0]->skin.size());
-    return engine().random().range(0, std::min(NumOfActiveType, skins));
+    return std::min(NumOfActiveType, skins);
 }
 
 int GameManager::boardRadiusDistance(const ArrayRef& bPosA, const ArrayRef& bPosB) const {

@@ -3,6 +3,7 @@
 #include "engine/Board.h"
 #include "engine/Enums.h"
 #include "engine/PieceDefinition.h"
+#include "engine/PowersRunning.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vec.h"
@@ -72,6 +73,8 @@ public:
     std::array<int, 9> matchCount{};
     bool checkedPossibleMove = false;
     bool isCheckingPossibleMoves = false;
+    // Powers and timed destructions still under way keep the board from counting as settled.
+    PowersRunning powersRunning;
     std::vector<Weak<GameObject>> suggestedPieces;
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
@@ -118,6 +121,8 @@ public:
     Vec3 getBoardPosition(const ArrayRef& boardPosition) { return iBoard(boardPosition).position; }
     Vec3 getBoardPosition(int x, int y) { return iBoard(x, y).position; }
     int ranType();
+    // The fruit colours in play: the level's count, bounded by the fruit visuals there are.
+    int activeColours() const;
     int boardRadiusDistance(const ArrayRef& bPosA, const ArrayRef& bPosB) const;
     int boardRadiusDistance(const Board& boardA, const Board& boardB) const;
     std::vector<Board*> getBoardsFromDistance(const Board& point, int dist);
@@ -174,6 +179,7 @@ public:
 
     // Possible moves, hint and reshuffle.
     void detectPossibleMoves();
+    bool boardIsSettled() const;
     bool checkNeighbourMatch(Board& temp, int type);
     bool specialToPosition(Board* cell, Board& origin);
     Routine suggestPiece();
@@ -202,6 +208,11 @@ private:
     bool swapMakesLine(int x1, int y1, int x2, int y2);
     bool askPowerSwaps(Board& first, Board& second, bool execute);
     int countRun(int xPos, int yPos, int dx, int dy, int mType);
+    bool isMoveCandidate(Board& cell);
+    bool hasPossibleMove();
+    void dealBoard();
+    std::vector<Board*> cellsToDeal() const;
+    bool dealColours(const std::vector<Board*>& dealt);
 
     std::vector<std::unique_ptr<Board>> board;
 };

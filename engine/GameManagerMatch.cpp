@@ -84,6 +84,7 @@ void GameManager::mergePieces(const ArrayRef& posA, const ArrayRef& posB, bool b
 }
 
 Routine GameManager::destroyInTimeRoutine(Board* cell, float delay, int mScore) {
+    const auto running = powersRunning.hold();
     if (cell->isFilled() && cell->piece()->markedForDestroy) {
         co_return;
     }
@@ -99,6 +100,7 @@ Routine GameManager::destroyInTimeRoutine(Board* cell, float delay, int mScore) 
 
 // The piece may be moved while it waits, so the cell is looked up again through the piece.
 Routine GameManager::destroyInTimeMarkedRoutine(int x, int y, float delay, int mScore) {
+    const auto running = powersRunning.hold();
     Board& start = iBoard(x, y);
     if (!start.isFilled()) {
         start.isFalling = false;

@@ -18,19 +18,15 @@ void GameManager::detectPossibleMoves() {
     if (checkedPossibleMove || isCheckingPossibleMoves) {
         return;
     }
-    isCheckingPossibleMoves = true;
-    for (const auto& cell : board) {
-        if (cell->isBeingDelayed || cell->isFalling || cell->isActive) {
-            isCheckingPossibleMoves = false;
-            return;
-        }
+    if (!boardIsSettled()) {
+        return;
     }
+    isCheckingPossibleMoves = true;
     checkedPossibleMove = true;
     BrixRelay::onBoardStabilize();
     suggestedBoards.clear();
     for (const auto& cell : board) {
-        if (cell->isFilled() && cell->panel->isSwitchable() &&
-            checkNeighbourMatch(*cell, cell->piece()->slotNum)) {
+        if (isMoveCandidate(*cell)) {
             suggestedBoards.push_back(cell.get());
         }
     }
@@ -46,6 +42,36 @@ void GameManager::detectPossibleMoves() {
     pieceOriginalSize = shown ? shown->transform.localScale : Vec3{1.f, 1.f, 1.f};
     startRoutine("suggestPiece", suggestPiece());
     isCheckingPossibleMoves = false;
+}
+
+// Quiet cells are not enough: a power between its steps, a piece marked for a timed
+// destruction or a special still locked after its making will change the board yet.
+bool GameManager::boardIsSettled() const {
+    if (powersRunning.any()) {
+        return false;
+    }
+    for (const auto& cell : board) {
+        if (cell->isBeingDelayed || cell->isFalling || cell->isActive) {
+            return false;
+        }
+        if (cell->isFilled() && (cell->piece()->markedForDestroy || cell->piece()->justCreated)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameManager::isMoveCandidate(Board& cell) {
+    return cell.isFilled() && cell.panel->isSwitchable() && checkNeighbourMatch(cell, cell.piece()->slotNum);
+}
+
+bool GameManager::hasPossibleMove() {
+    for (const auto& cell : board) {
+        if (isMoveCandidate(*cell)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) {
@@ -96,7 +122,9 @@ Routine GameManager::suggestPiece() {
                        }
                    })
             .pingPong();
-        shown->transform.localRotation = 340.f;
+        // The rotation tween takes the plain way between its values, so the swing starts at -20
+        // degrees rather than at 340, which would spin the fruit nearly all the way round.
+        shown->transform.localRotation = -20.f;
         tweens.rotate(*shown, 20.f, 0.8f).pingPong();
     }
 }
@@ -122,9 +150,7 @@ Routine GameManager::resetBoard() {
     co_await wait(noMoreMoveResetTime);
     notifyBoardHasChanged();
     GameEvents::emit({.type = "reshuffle"});
-    for (const auto& cell : board) {
-        cell->reset(pieceTypes[0], ranType());
-    }
+    dealBoard();
     BrixRelay::onComboEnd();
     BrixRelay::onBoardReset();
     isCheckingPossibleMoves = false;

@@ -3,6 +3,7 @@
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
 #include "level/GP_ConfigData.h"
 #include "level/SetUpListQua.h"
@@ -86,19 +87,6 @@ void placeCell(BoardLayout& layout, int x, int y, int index, int colorOffset) {
         chooseWeightedColor(layout, *cell.piece(), weighted->weights);
         manual = true;
     }
-}
-
-// Cells after {x, y} in the direction (dx, dy) that could join its line of this colour.
-int runLength(GameManager& gm, int x, int y, int dx, int dy, int color) {
-    int run = 0;
-    for (int cx = x + dx, cy = y + dy; gm.isInside(cx, cy); cx += dx, cy += dy) {
-        const Board& next = gm.iBoard(cx, cy);
-        if (!next.canBeMatched() || next.piece()->slotNum != color) {
-            break;
-        }
-        ++run;
-    }
-    return run;
 }
 
 // The farthest of the line's first three cells that may hold a piece and was not laid out by hand;

@@ -59,6 +59,7 @@ bool BombPiece::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool ex
 
 Routine BombPiece::doPowerMergeX(ArrayRef posA, ArrayRef posB, int radius) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
     manager.destroyInTimeMarked(posA, 0.1f, scorePerCube);
@@ -94,6 +95,7 @@ void BombPiece::extendIntoLines(Board& centre) {
 Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std::shared_ptr<GamePiece> thisGp,
                                   std::shared_ptr<GamePiece> otherGp) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
     manager.destroyInTimeMarked(posA, 2.1f, scorePerCube);

@@ -30,6 +30,7 @@ bool LinePiece::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool ex
 // Whichever kind runs this, the cross is the same; only which line starts first differs.
 Routine LinePiece::doPowerMergeHV(ArrayRef posA, ArrayRef posB, Board* thisBd, Board* otherBd) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
     manager.destroyInTimeMarked(*thisBd, 0.1f, scorePerCube);

@@ -113,6 +113,7 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
 Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int slotNum, float delay,
                                         bool visuals) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     if (visuals) {
         playSound(&MusicControll::matchFiveSoundFx);
         playEffect(animType::RAINBOW, arrayRef);
@@ -125,9 +126,12 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
         }
         co_await wait(0.05);
         GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
+        // The piece may not stand on its cell yet: a fruit just swapped with the five is still
+        // seen where it stood.
+        const Vec3 target = cell->piece()->position;
         manager.destroyInTime(*cell, delayPerPiece, scorePerCube);
         if (flight) {
-            const Vec3 to{cell->position.x, cell->position.y, flight->transform.position().z};
+            const Vec3 to{target.x, target.y, flight->transform.position().z};
             engine().tweens().move(*flight, to, delayPerPiece);
         }
     }
@@ -140,6 +144,7 @@ Routine SpecialFive::specialMergeFive(ArrayRef posA, ArrayRef posB, std::shared_
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int colour = otherGp->slotNum;
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
@@ -153,6 +158,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
@@ -195,6 +201,7 @@ Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared
         co_return;
     }
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
@@ -235,6 +242,7 @@ bool SpecialFive::drawSecondColour(int first, int& second) {
 Routine SpecialFive::doPowerMergeFiveFive(ArrayRef posA, ArrayRef posB, std::shared_ptr<GamePiece>,
                                           std::shared_ptr<GamePiece>) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
     playSound(&MusicControll::bombSoundFx);

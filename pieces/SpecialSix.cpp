@@ -41,6 +41,7 @@ void SpecialSix::doPower6Match(const ArrayRef& pos) {
 
 Routine SpecialSix::doPower6Merge(int posX1, int posY1, int posX2, int posY2) {
     GameManager& manager = *gm();
+    const auto running = manager.powersRunning.hold();
     manager.mergePieces(posX1, posY1, posX2, posY2, false);
     co_await wait(manager.gemSwitchSpeed);
     doPower6Match({posX2, posY2});

@@ -77,6 +77,8 @@ GameObject& buildPieceKinds(Scene& scene, const SceneSettings& settings) {
         kind.skin = std::move(skins);
         kind.scorePerCube = score;
         kind.isSpecial = special;
+        // A reshuffle deals fresh fruit around specials and worms; they keep their cells.
+        kind.ignoreReset = true;
         applyOrLog(scene, settings.apply(name, kind));
     };
     // Line pieces and bombs keep their fruit's colour and stand in lines; the rest are colourless.
