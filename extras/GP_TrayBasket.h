@@ -64,6 +64,7 @@ public:
 
 private:
     bool trayMayChange() const;
+    bool inPlay() const;
     Vec3 sourcePosition() const;
     void place(GameObject& placed, size_t slot);
     void moveToSlot(GameObject& moved, size_t slot, float seconds);
