@@ -20,6 +20,8 @@ struct GameEvent {
     int slot = -1;
     // The result of a finished level.
     bool won = false;
+    // Why the level ended: "goal", "moves", "time", "baskets" or "fruitBomb".
+    std::string reason{};
 };
 
 class GameEvents {

@@ -198,6 +198,11 @@ void GameManager::playerMadeAMove() {
     notifyBoardHasChanged();
 }
 
+bool GameManager::mayStartMove() const {
+    const WinningConditions* goal = BrixUtils::wc();
+    return !goal || !goal->isMaxMovesGame || moves + swapsUnderWay < goal->allowedMoves;
+}
+
 void GameManager::notifyBoardHasChanged() {
     checkedPossibleMove = false;
     stopRoutine("suggestPiece");

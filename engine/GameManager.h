@@ -70,6 +70,8 @@ public:
     int maxCombo = 0;
     Weak<ComboPopUp> comboScript;
     int moves = 0;
+    // Ordinary swaps on their way that will count as moves if they make a line.
+    int swapsUnderWay = 0;
     std::array<int, 9> matchCount{};
     bool checkedPossibleMove = false;
     bool isCheckingPossibleMoves = false;
@@ -140,6 +142,8 @@ public:
     void boardChecker();
     void gravityCheck();
     void playerMadeAMove();
+    // False once the moves made and the swaps on their way reach the level's move limit.
+    bool mayStartMove() const;
     void notifyBoardHasChanged();
 
     // Matching and destruction.

@@ -34,7 +34,7 @@ bool GameManager::askPowerSwaps(Board& first, Board& second, bool execute) {
 }
 
 void GameManager::draggedFromHere(const ArrayRef& pos, const ArrayRef& partner) {
-    if ((moveOnlyAfterSettle && !checkedPossibleMove) || !canMove) {
+    if ((moveOnlyAfterSettle && !checkedPossibleMove) || !canMove || !mayStartMove()) {
         return;
     }
     if (!isInside(partner[0], partner[1]) || !isInside(pos[0], pos[1])) {
@@ -87,7 +87,9 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
     exchangePieces(first, second);
     first.applyTweening(gemSwitchSpeed);
     second.applyTweening(gemSwitchSpeed);
+    ++swapsUnderWay;
     co_await wait(gemSwitchSpeed);
+    --swapsUnderWay;
     const bool handArmed = tray && tray->bantayClicked;
     if (!swapMakesLine(posX1, posY1, posX2, posY2) && !handArmed) {
         startRoutine(revertMove(posX1, posY1, posX2, posY2));

@@ -75,7 +75,8 @@ void GP_TrayBasket::update() {
             startRoutine(UpdatePosition());
         }
     }
-    if (totalBaket == 0 && SoluongBasket == 0) {
+    // Only a level in play can run out: the end phase's powers may use up the last baskets.
+    if (totalBaket == 0 && SoluongBasket == 0 && inPlay()) {
         if (WinningConditions* goals = winning.get()) {
             goals->checkgio = true;
         }
@@ -90,6 +91,11 @@ int GP_TrayBasket::storedStock() {
         return 0;
     }
     return stored;
+}
+
+bool GP_TrayBasket::inPlay() const {
+    const GameManager* manager = BrixUtils::gm();
+    return manager && manager->gameState == GameState::GameActive;
 }
 
 // Baskets only change places between turns, once every thrown fruit has landed somewhere.

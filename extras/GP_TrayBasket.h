@@ -65,6 +65,7 @@ public:
 private:
     bool trayMayChange() const;
     int storedStock();
+    bool inPlay() const;
     Vec3 sourcePosition() const;
     void place(GameObject& placed, size_t slot);
     void moveToSlot(GameObject& moved, size_t slot, float seconds);

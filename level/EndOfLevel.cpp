@@ -1,5 +1,6 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "level/ShippedLevels.h"
 #include "level/WinningConditions.h"
 #include "meta/MapProgress.h"
 #include "meta/MusicControll.h"
@@ -24,44 +25,82 @@ void show(const Weak<TextMesh>& text, const std::string& words) {
     }
 }
 
+// What the lose layer says for each way a level ends; a level that met one goal and still lost
+// missed another.
+std::string lossWords(const std::string& reason) {
+    if (reason == "moves") {
+        return "Out of moves";
+    }
+    if (reason == "time") {
+        return "Out of time";
+    }
+    if (reason == "baskets") {
+        return "Out of baskets";
+    }
+    if (reason == "fruitBomb") {
+        return "A fruit bomb went off";
+    }
+    return "Goal not reached";
+}
+
 } // namespace
 
-// The player stops at once; the board plays on while the leftovers are spent, so what they
-// score counts for the stars.
+// The player stops at once and the result is settled there; the board plays on while a won
+// level spends its leftovers, so what they score counts for the stars.
 Routine WinningConditions::gameOver() {
     gm->canMove = false;
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
+    wonAtEnd = isWon(gm->score);
+    GameEvents::emit({.type = "levelEnd", .won = wonAtEnd, .reason = endReason});
     co_await wait(0.3);
-    if (specialTheLeftovers) {
-        while (!gm->checkedPossibleMove) {
-            co_await wait(0.5);
-        }
-        while (isTimerGame && convertTime()) {
-            co_await wait(0.5);
-        }
-        while (isMaxMovesGame && convertMoves()) {
-            co_await wait(0.2);
-        }
-    }
-    if (popSpecialsBeforeEnd) {
-        while (true) {
-            if (!gm->checkedPossibleMove) {
-                co_await wait(0.3);
-            } else if (hasRemainingSpecials()) {
-                popASpecialPiece();
-                co_await wait(gm->gameUpdateSpeed);
-            } else {
-                break;
-            }
-        }
+    // A lost level earns no leftover bonus: its board only comes to rest.
+    if (wonAtEnd) {
+        co_await spendLeftovers();
     } else {
-        while (!gm->checkedPossibleMove) {
-            co_await wait(1.0);
-        }
+        co_await waitForQuietBoard();
     }
     gm->gameState = GameState::GameOver;
     startRoutine("validateWinLose", validateWinLose());
+}
+
+// A power may leave new specials behind when it ends, so popping goes on until none is left on
+// a quiet board.
+Routine WinningConditions::spendLeftovers() {
+    if (specialTheLeftovers) {
+        co_await convertLeftovers();
+    }
+    do {
+        if (popSpecialsBeforeEnd) {
+            co_await popSpecials();
+        }
+        co_await waitForQuietBoard();
+    } while (popSpecialsBeforeEnd && hasRemainingSpecials());
+}
+
+Routine WinningConditions::convertLeftovers() {
+    while (!gm->checkedPossibleMove) {
+        co_await wait(0.5);
+    }
+    while (isTimerGame && convertTime()) {
+        co_await wait(0.5);
+    }
+    while (isMaxMovesGame && convertMoves()) {
+        co_await wait(0.2);
+    }
+}
+
+Routine WinningConditions::popSpecials() {
+    while (true) {
+        if (!gm->checkedPossibleMove) {
+            co_await wait(0.3);
+        } else if (hasRemainingSpecials()) {
+            popASpecialPiece();
+            co_await wait(gm->gameUpdateSpeed);
+        } else {
+            co_return;
+        }
+    }
 }
 
 // Every comparison is strict: a score equal to a threshold does not earn its star.
@@ -75,10 +114,12 @@ int WinningConditions::starsFor(long long finalScore) const {
     return finalScore > scoreToReach ? 1 : 0;
 }
 
-// A level with neither a fruit nor a worm goal is won by its score alone: one that ends at or
-// below the first threshold (moves or time ran out) is lost.
-bool WinningConditions::isWon(long long finalScore) const {
-    if (isGetTypesGame && typesRequiredWin && !(collectedAll && finalScore >= scoreToReach)) {
+// Decided as play stops, before any leftover bonus: every fruit caught wins the fruit goal, and
+// the score, bonus included, only sets the stars. A level with neither a fruit nor a worm goal is
+// won by its score alone: one that ends at or below the first threshold (moves or time ran out)
+// is lost.
+bool WinningConditions::isWon(long long scoreNow) const {
+    if (isGetTypesGame && typesRequiredWin && !collectedAll) {
         return false;
     }
     if (isTreasureGame && treasureRequiredWin && treasuresCollected < numOfTreasures1 + numOfTreasures2) {
@@ -91,10 +132,10 @@ bool WinningConditions::isWon(long long finalScore) const {
         return false;
     }
     const bool scoreOnly = isScoreGame && scoreRequiredWin && !isGetTypesGame && !isTreasureGame;
-    return !scoreOnly || finalScore > scoreToReach;
+    return !scoreOnly || scoreNow > scoreToReach;
 }
 
-// The stars show before the decision, on a lost level too.
+// The stars show before the result, on a lost level too.
 Routine WinningConditions::validateWinLose() {
     const long long finalScore = gm->score;
     const int stars = starsFor(finalScore);
@@ -102,9 +143,8 @@ Routine WinningConditions::validateWinLose() {
         co_await wait(0.7);
         showStar(static_cast<size_t>(i));
     }
-    const bool won = isWon(finalScore);
-    GameEvents::emit({.type = "gameOver", .amount = stars, .won = won});
-    ShowLayerGameover(won, stars);
+    GameEvents::emit({.type = "gameOver", .amount = stars, .won = wonAtEnd});
+    ShowLayerGameover(wonAtEnd, stars);
 }
 
 void WinningConditions::showStar(size_t index) {
@@ -139,13 +179,14 @@ void WinningConditions::ShowLayerGameover(bool playerWon, int star) {
     sound.MakeSound(sound.gameover);
     show(txtFailLevel, level);
     show(txtFailScore, score);
+    show(txtFailReason, lossWords(endReason));
     pullTrigger(LayerGameOverAnim.get(), "LayerGameOverShow");
 }
 
 // Every tenth level won invites the player to share.
 void WinningConditions::SaveLevel(int star) {
     const int level = engine().prefs().getInt("level");
-    MapProgress::saveWin(engine().prefs(), engine().log(), level, star);
+    MapProgress::saveWin(engine().prefs(), engine().log(), level, star, shippedLevels(engine().resources()));
     GameObject* share = LayerShare.get();
     if (share && level >= 1 && level % 10 == 0) {
         share->setActive(true);

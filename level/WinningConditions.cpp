@@ -147,39 +147,49 @@ void WinningConditions::runChecks() {
 // The end of the level runs once: a condition that holds after it has started starts nothing.
 // It needs a board in play to settle and spend the leftovers on, so a goal that already holds
 // on the first pass (before the game has started) ends the level at the first pass of play.
-bool WinningConditions::endIf(bool holds) {
+bool WinningConditions::endIf(bool holds, const char* reason) {
     if (holds && !isGameOver && gm->gameState == GameState::GameActive) {
+        endReason = reasonFor(reason);
         startRoutine("gameOver", gameOver());
     }
     return holds;
 }
 
+// A fruit bomb or the last basket loses the level whatever else ended it in the same pass, so
+// that is what the player is told.
+std::string WinningConditions::reasonFor(const char* check) const {
+    if (isFruitBom && checkGameoverbom) {
+        return "fruitBomb";
+    }
+    return checkgio ? "baskets" : check;
+}
+
 bool WinningConditions::checkTime() {
-    return endIf(timeKeeper >= TimeGiven);
+    return endIf(timeKeeper >= TimeGiven, "time");
 }
 
 bool WinningConditions::checkMoves() {
-    return endIf(gm->moves >= allowedMoves);
+    return endIf(gm->moves >= allowedMoves, "moves");
 }
 
 bool WinningConditions::checkScore() {
-    return endIf(gm->score > scoreToReach);
+    return endIf(gm->score > scoreToReach, "goal");
 }
 
 bool WinningConditions::checkNumsOfType() {
-    return endIf(collectedAll);
+    return endIf(collectedAll, "goal");
 }
 
 bool WinningConditions::checkTreasures() {
-    return endIf(treasuresCollected == numOfTreasures1 + numOfTreasures2);
+    return endIf(treasuresCollected == numOfTreasures1 + numOfTreasures2, "goal");
 }
 
 bool WinningConditions::CheckBom() {
-    return endIf(checkGameoverbom);
+    return endIf(checkGameoverbom, "fruitBomb");
 }
 
 bool WinningConditions::CheckGio() {
-    return endIf(checkgio);
+    return endIf(checkgio, "baskets");
 }
 
 void WinningConditions::showTime() {

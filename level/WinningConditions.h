@@ -81,9 +81,15 @@ public:
     Weak<TextMesh> txtWinLevel;
     Weak<TextMesh> txtFailScore;
     Weak<TextMesh> txtFailLevel;
+    // The lose layer's line that says why the level was lost.
+    Weak<TextMesh> txtFailReason;
     std::string SauBom;
     Weak<GameObject> halo;
     Weak<GameObject> LayerShare;
+    // Settled the moment play stops: why the level ended ("goal", "moves", "time", "baskets",
+    // "fruitBomb") and whether it was won. Nothing in the end phase changes either.
+    std::string endReason;
+    bool wonAtEnd = false;
 
     template <class V> void visitFields(V& v) {
         v("startGameImmediately", startGameImmediately);
@@ -139,7 +145,7 @@ public:
     void ShowLayerGameover(bool playerWon, int star);
     void SaveLevel(int star);
     int starsFor(long long finalScore) const;
-    bool isWon(long long finalScore) const;
+    bool isWon(long long scoreNow) const;
 
     bool convertTime();
     bool convertMoves();
@@ -150,7 +156,15 @@ public:
     void popASpecialPiece();
 
 private:
-    bool endIf(bool holds);
+    bool endIf(bool holds, const char* reason);
+    std::string reasonFor(const char* check) const;
+    Routine spendLeftovers();
+    Routine convertLeftovers();
+    Routine popSpecials();
+    // Play has stopped for good once the board is settled, no special power is under way and it
+    // stays so for a moment: only then is the score final.
+    bool boardIsQuiet() const;
+    Routine waitForQuietBoard();
     void runChecks();
     void showTime();
     void showMoves();

@@ -1,12 +1,32 @@
 #include "meta/MapProgress.h"
 
+#include "meta/Data.h"
+#include "meta/KeptAside.h"
 #include "platform/JsonMapper.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 
 namespace orchard {
 
+namespace {
+
+constexpr const char* startsAgain = "map progress starts again";
+
+// "levelmax" holding text reads as 0 and would be overwritten by the next win without a trace.
+int storedLevelMax(PrefsStore& prefs, const Log& log) {
+    if (prefs.hasKey(MapProgress::levelMaxKey) && !prefs.holdsInt(MapProgress::levelMaxKey)) {
+        keepAside(prefs, log, MapProgress::levelMaxKey, "text where a number belongs", "counted as 0");
+    }
+    return prefs.getInt(MapProgress::levelMaxKey);
+}
+
+} // namespace
+
 Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
+    if (prefs.hasKey(key) && prefs.holdsInt(key)) {
+        keepAside(prefs, log, key, "a number where text belongs", startsAgain);
+        return {};
+    }
     const std::string text = prefs.getString(key);
     if (text.empty()) {
         return {};
@@ -15,9 +35,7 @@ Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
     if (record) {
         return std::move(*record);
     }
-    prefs.setString(unreadableKey, text);
-    log.write(std::string("DataMap unreadable (") + record.error() + "), kept under " + unreadableKey +
-              "; map progress starts again");
+    keepAside(prefs, log, key, record.error(), startsAgain);
     return {};
 }
 
@@ -29,30 +47,40 @@ void MapProgress::write(PrefsStore& prefs, const Levemapmanager& record) {
     prefs.setString(key, toText(record));
 }
 
-void MapProgress::recordWin(Levemapmanager& record, int level, int stars) {
-    if (level < 1) {
+// Entries the record lacks up to the next level come in locked; a longer record keeps all it has.
+void MapProgress::recordWin(Levemapmanager& record, int level, int stars, int levels) {
+    if (level < 1 || level > levels) {
         return;
     }
     std::vector<LevelProperty>& maps = record.LevelMaps;
     const auto won = static_cast<size_t>(level - 1);
-    while (maps.size() <= won) {
+    const size_t needed = level < levels ? won + 2 : won + 1;
+    while (maps.size() < needed) {
         maps.push_back({static_cast<int>(maps.size()), locked, 0});
     }
     maps[won].KeyLock = completed;
-    if (won + 1 < maps.size()) {
+    maps[won].Star = stars;
+    if (level < levels) {
         maps[won + 1].KeyLock = current;
     }
-    maps[won].Star = stars;
 }
 
-void MapProgress::saveWin(PrefsStore& prefs, const Log& log, int level, int stars) {
+void MapProgress::saveWin(PrefsStore& prefs, const Log& log, int level, int stars, int levels) {
+    if (level < 1 || level > levels) {
+        log.write("Level " + std::to_string(level) + " is not on the map of " + std::to_string(levels) +
+                  " levels: its win is not saved");
+        return;
+    }
     Levemapmanager record = read(prefs, log);
-    if (prefs.getInt(levelMaxKey) < level) {
+    if (storedLevelMax(prefs, log) < level) {
         prefs.setInt(levelMaxKey, level);
         log.write("levelmax=" + std::to_string(level));
     }
-    recordWin(record, level, stars);
+    recordWin(record, level, stars, levels);
     write(prefs, record);
+    if (level < levels) {
+        prefs.setInt(Data::level, level + 1);
+    }
 }
 
 } // namespace orchard

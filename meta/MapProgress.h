@@ -35,25 +35,25 @@ struct Levemapmanager {
 class MapProgress {
 public:
     static constexpr const char* key = "DataMap";
-    // Where text under "DataMap" that no longer reads as progress is kept for a person to look at.
-    static constexpr const char* unreadableKey = "DataMapUnreadable";
     static constexpr const char* levelMaxKey = "levelmax";
     static constexpr int locked = 0;
     static constexpr int current = 1;
     static constexpr int completed = -1;
 
-    // The stored record; empty when nothing is stored. Unreadable text is moved aside to
-    // unreadableKey with a log line, and the progress starts again from an empty record.
+    // The stored record; empty when nothing is stored. Text that no longer reads as progress, or
+    // a number stored in its place, is kept aside with a log line, and the progress starts again
+    // from an empty record.
     static Levemapmanager read(PrefsStore& prefs, const Log& log);
     static std::string toText(const Levemapmanager& record);
     static void write(PrefsStore& prefs, const Levemapmanager& record);
 
-    // Level `level` (counted from 1) won with `stars`: it becomes completed with those stars,
-    // replacing any earlier ones, and the level after it, if the map has one, becomes current.
-    // A record too short for the level grows with locked entries.
-    static void recordWin(Levemapmanager& record, int level, int stars);
-    // The same on the stored record, and "levelmax" raised to the level when it is higher.
-    static void saveWin(PrefsStore& prefs, const Log& log, int level, int stars);
+    // Level `level` (counted from 1) of a map of `levels` levels won with `stars`: it becomes
+    // completed with those stars, replacing any earlier ones, and the level after it, if the map
+    // has one, becomes current. A level that is not on the map changes nothing.
+    static void recordWin(Levemapmanager& record, int level, int stars, int levels);
+    // The same on the stored record; "levelmax" is raised to the level when it is higher, and the
+    // chosen level ("level") moves on to the next one. A level not on the map is only logged.
+    static void saveWin(PrefsStore& prefs, const Log& log, int level, int stars, int levels);
 };
 
 } // namespace orchard

@@ -57,6 +57,10 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
     return source->read(*file);
 }
 
+bool Resources::hasText(std::string_view path) const {
+    return checkPath(path) && firstExisting(path, {".json", ".txt", ""}).has_value();
+}
+
 std::optional<std::string> Resources::findSprite(std::string_view path) const {
     if (!checkPath(path)) {
         return std::nullopt;

@@ -20,6 +20,8 @@ public:
     void setSource(std::unique_ptr<ResourceSource> newSource) { source = std::move(newSource); }
 
     std::optional<std::string> loadText(std::string_view path) const;
+    // True when loadText would find a file at this path; a missing one is not logged.
+    bool hasText(std::string_view path) const;
     // The file of the sprite at this path, relative to the assets folder.
     std::optional<std::string> findSprite(std::string_view path) const;
 

@@ -289,6 +289,9 @@ void buildResultLayers(Scene& scene, WinningConditions& goals) {
     goals.LayerGameOverAnim = Component::weakOf(*lose.getComponent<Animator>());
     goals.txtFailLevel = Component::weakOf(addResultText(scene, "txtFailLevel", "Level", -0.2f, lose));
     goals.txtFailScore = Component::weakOf(addResultText(scene, "txtFailScore", "Score", -1.f, lose));
+    TextMesh& reason = addText(scene, "txtFailReason", {0.f, 0.8f, 0.f}, 0.45f, &lose);
+    reason.sortingOrder = resultLayer + 1;
+    goals.txtFailReason = Component::weakOf(reason);
     goals.SauBom = "Prefabs/Effects/fruitBombBlast";
     goals.particleStar = "Prefabs/Effects/resultStar";
 }

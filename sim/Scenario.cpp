@@ -225,6 +225,9 @@ ordered eventJson(const GameEvent& event, double t) {
     } else if (event.type == "fruitBomb") {
         out["at"] = cellJson(event.x, event.y);
         out["counter"] = event.amount;
+    } else if (event.type == "levelEnd") {
+        out["won"] = event.won;
+        out["reason"] = event.reason;
     } else if (event.type == "gameOver") {
         out["won"] = event.won;
         out["stars"] = event.amount;

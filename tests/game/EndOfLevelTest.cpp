@@ -74,7 +74,8 @@ std::vector<Result> results() {
         {"just above the third", starLevel(), scoreThenMovesOut(3001), 3, true},
         {"score level ended by its score", starLevel(), [](GoalLevel& l) { l.gm->score = 1500; }, 1, true},
         {"every fruit, score at the first threshold", fruit, collectApple(1000), 0, true},
-        {"every fruit, score below the first threshold", fruit, collectApple(999), 0, false},
+        {"every fruit, score below the first threshold: won without a star", fruit, collectApple(999), 0,
+         true},
         {"fruit missing when the moves run out", fruit, scoreThenMovesOut(2500), 2, false},
         {"five of six worms when the moves run out", wormLevel,
          [](GoalLevel& l) {
@@ -279,7 +280,7 @@ TEST(EndOfLevel, AScenarioOfEachGoalPlaysToItsEndAndReportsTheResultAndTheProgre
         EXPECT_EQ(results[0]["stars"], p.stars) << p.what;
         const auto& prefs = report["prefs"];
         if (p.won) {
-            const std::string saved = mapOf({{MapProgress::completed, p.stars}});
+            const std::string saved = mapOf({{MapProgress::completed, p.stars}, {MapProgress::current, 0}});
             EXPECT_EQ(prefs["DataMap"], saved) << p.what;
             EXPECT_EQ(prefs["levelmax"], 1) << p.what;
         } else {
@@ -296,6 +297,7 @@ struct Win {
     std::string stored;
     int levelMax;
     int level;
+    int levels;
     int stars;
     std::string saved;
     int savedLevelMax;
@@ -312,15 +314,16 @@ TEST(MapProgress, AWinIsSavedAsCompactJson) {
     replayed[2] = {-1, 1};
     replayed[3] = {1, 2};
     const Win wins[] = {
-        {"the first level", fresh, 0, 1, 2,
+        {"the first level", fresh, 0, 1, 3, 2,
          R"({"LevelMaps":[{"Stt":0,"KeyLock":-1,"Star":2},{"Stt":1,"KeyLock":1,"Star":0},)"
          R"({"Stt":2,"KeyLock":0,"Star":0}]})",
          1},
-        {"a replay with fewer stars", mapOf(eightDone), 8, 3, 1, mapOf(replayed), 8},
-        {"the last level of the map", mapOf({{-1, 3}, {-1, 2}, {1, 0}}), 2, 3, 2,
+        {"a replay with fewer stars", mapOf(eightDone), 8, 3, 10, 1, mapOf(replayed), 8},
+        {"the last level of the map", mapOf({{-1, 3}, {-1, 2}, {1, 0}}), 2, 3, 3, 2,
          mapOf({{-1, 3}, {-1, 2}, {-1, 2}}), 3},
-        {"no record yet", "", 0, 2, 3, mapOf({{0, 0}, {-1, 3}}), 2},
-        {"a record shorter than the level", mapOf({{-1, 1}}), 1, 3, 1, mapOf({{-1, 1}, {0, 0}, {-1, 1}}), 3},
+        {"no record yet", "", 0, 2, 3, 3, mapOf({{0, 0}, {-1, 3}, {1, 0}}), 2},
+        {"a record shorter than the level", mapOf({{-1, 1}}), 1, 3, 3, 1, mapOf({{-1, 1}, {0, 0}, {-1, 1}}),
+         3},
     };
     for (const Win& win : wins) {
         MemoryPrefs prefs;
@@ -330,7 +333,7 @@ TEST(MapProgress, AWinIsSavedAsCompactJson) {
             prefs.setString("DataMap", win.stored);
         }
         prefs.setInt("levelmax", win.levelMax);
-        MapProgress::saveWin(prefs, sink, win.level, win.stars);
+        MapProgress::saveWin(prefs, sink, win.level, win.stars, win.levels);
         EXPECT_EQ(prefs.getString("DataMap"), win.saved) << win.what;
         EXPECT_EQ(prefs.getInt("levelmax"), win.savedLevelMax) << win.what;
         const bool raised = win.savedLevelMax > win.levelMax;
@@ -345,7 +348,7 @@ TEST(MapProgress, UnreadableProgressIsKeptAsideAndStartsAgain) {
         LogCapture log;
         Log sink(log.sink());
         prefs.setString("DataMap", unreadable);
-        MapProgress::saveWin(prefs, sink, 2, 1);
+        MapProgress::saveWin(prefs, sink, 2, 1, 2);
         EXPECT_EQ(prefs.getString("DataMapUnreadable"), unreadable);
         EXPECT_TRUE(log.contains("DataMap unreadable")) << unreadable;
         EXPECT_EQ(prefs.getString("DataMap"), mapOf({{0, 0}, {-1, 1}})) << unreadable;

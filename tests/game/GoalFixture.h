@@ -38,8 +38,11 @@ struct GoalLevel {
     explicit GoalLevel(const nlohmann::json& level, const nlohmann::json& settings = nlohmann::json::object(),
                        const TestBoard& board = stillBoard(), int levelNumber = 1) {
         engine.log().setSink(log.sink());
+        // Every level up to the one played ships, as on a real map.
         auto files = std::make_unique<MemoryResourceSource>();
-        files->add("Level/Level" + std::to_string(levelNumber) + ".json", level.dump());
+        for (int number = 1; number <= levelNumber; ++number) {
+            files->add("Level/Level" + std::to_string(number) + ".json", level.dump());
+        }
         engine.setResourceSource(std::move(files));
         engine.prefs().setInt("level", levelNumber);
         GameEvents::setListener([this](const GameEvent& event) { events.push_back(event); });
