@@ -1,10 +1,6 @@
-#include "engine/Board.h"
 #include "engine/GameManager.h"
-#include "engine/GamePiece.h"
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
-
-#include <algorithm>
 
 namespace orchard {
 
@@ -15,23 +11,12 @@ namespace {
 constexpr double quietPeriod = 1.0;
 constexpr double quietCheckStep = 0.1;
 
-bool cellAtRest(const std::unique_ptr<Board>& cell) {
-    if (cell->isFalling || cell->isBeingDelayed || cell->isActive) {
-        return false;
-    }
-    const std::shared_ptr<GamePiece>& piece = cell->piece();
-    return !piece || (!piece->markedForDestroy && !piece->justCreated);
-}
-
 } // namespace
 
-// A piece kind runs routines only for its powers, so one still running is a power under way.
+// Settled in the engine's sense (no cell moving, no piece marked or just made, no power under way)
+// and searched for moves since.
 bool WinningConditions::boardIsQuiet() const {
-    const auto& cells = gm->cells();
-    const auto& kinds = gm->pieceTypes;
-    return gm->checkedPossibleMove && std::all_of(cells.begin(), cells.end(), cellAtRest) &&
-           std::none_of(kinds.begin(), kinds.end(),
-                        [](const PieceDefinition* kind) { return kind->hasRunningRoutines(); });
+    return gm->checkedPossibleMove && gm->boardIsSettled();
 }
 
 Routine WinningConditions::waitForQuietBoard() {

@@ -61,8 +61,4 @@ void Component::stopAllRoutines() {
     engine().scheduler().stopAll(this);
 }
 
-bool Component::hasRunningRoutines() const {
-    return engine().scheduler().countOwnedBy(this) > 0;
-}
-
 } // namespace orchard

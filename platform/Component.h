@@ -42,8 +42,6 @@ public:
     void stopRoutine(std::string_view name);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
-    // True while a routine this component started is still under way.
-    bool hasRunningRoutines() const;
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -76,16 +76,6 @@ bool Scheduler::isRunning(RoutineId id) const {
     return record && !record->stopRequested;
 }
 
-size_t Scheduler::countOwnedBy(const void* owner) const {
-    size_t count = 0;
-    for (const Record& record : records) {
-        if (record.inUse && record.owner == owner && !record.stopRequested) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 void Scheduler::resumeDue() {
     const uint64_t frame = clock.frame();
     while (!buckets.empty() && buckets.begin()->first <= frame) {

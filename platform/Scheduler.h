@@ -31,8 +31,6 @@ public:
     void stopNamed(const void* owner, std::string_view name);
 
     bool isRunning(RoutineId id) const;
-    // Routines started for `owner` that have not ended yet (nor been asked to).
-    size_t countOwnedBy(const void* owner) const;
     size_t liveCount() const { return live; }
 
     // Resumes every routine whose deadline the current frame has reached. Called once a frame.
