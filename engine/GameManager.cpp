@@ -166,13 +166,28 @@ Routine GameManager::boardCheckLooper() {
 void GameManager::boardChecker() {
     for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
         for (const auto& cell : board) {
-            if (cell->isFilled() && !cell->isFalling && cell->isActive) {
-                pieceTypes[static_cast<size_t>(checkNum)]->checkPattern(cell->x(), cell->y(), checkNum);
-            }
-            if (checkNum == 0) {
-                cell->isActive = false;
-            }
+            checkActiveCell(*cell, checkNum);
         }
+    }
+}
+
+// The match check of the board checker, for the two cells of a swap that stands.
+void GameManager::checkSwappedCells(Board& first, Board& second) {
+    if (gameState == GameState::GameOver) {
+        return;
+    }
+    for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
+        checkActiveCell(first, checkNum);
+        checkActiveCell(second, checkNum);
+    }
+}
+
+void GameManager::checkActiveCell(Board& cell, int checkNum) {
+    if (cell.isFilled() && !cell.isFalling && cell.isActive) {
+        pieceTypes[static_cast<size_t>(checkNum)]->checkPattern(cell.x(), cell.y(), checkNum);
+    }
+    if (checkNum == 0) {
+        cell.isActive = false;
     }
 }
 

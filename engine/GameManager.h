@@ -199,7 +199,9 @@ private:
     void spawnInto(Board& cell, Vec3 spawnPoint, float stepTime);
     void landOrPassOn(Board& cell, int remaining);
     void exchangePieces(Board& a, Board& b);
-    bool swapMakesLine(int x1, int y1, int x2, int y2);
+    bool swapMakesLine(Board& cell);
+    void checkActiveCell(Board& cell, int checkNum);
+    void checkSwappedCells(Board& first, Board& second);
     bool askPowerSwaps(Board& first, Board& second, bool execute);
     int countRun(int xPos, int yPos, int dx, int dy, int mType);
 
