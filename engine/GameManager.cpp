@@ -170,13 +170,28 @@ Routine GameManager::boardCheckLooper() {
 void GameManager::boardChecker() {
     for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
         for (const auto& cell : board) {
-            if (cell->isFilled() && !cell->isFalling && cell->isActive) {
-                pieceTypes[static_cast<size_t>(checkNum)]->checkPattern(cell->x(), cell->y(), checkNum);
-            }
-            if (checkNum == 0) {
-                cell->isActive = false;
-            }
+            checkActiveCell(*cell, checkNum);
         }
+    }
+}
+
+// The match check of the board checker, for the two cells of a swap that stands.
+void GameManager::checkSwappedCells(Board& first, Board& second) {
+    if (gameState == GameState::GameOver) {
+        return;
+    }
+    for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
+        checkActiveCell(first, checkNum);
+        checkActiveCell(second, checkNum);
+    }
+}
+
+void GameManager::checkActiveCell(Board& cell, int checkNum) {
+    if (cell.isFilled() && !cell.isFalling && cell.isActive) {
+        pieceTypes[static_cast<size_t>(checkNum)]->checkPattern(cell.x(), cell.y(), checkNum);
+    }
+    if (checkNum == 0) {
+        cell.isActive = false;
     }
 }
 
@@ -200,7 +215,7 @@ void GameManager::playerMadeAMove() {
 
 bool GameManager::mayStartMove() const {
     const WinningConditions* goal = BrixUtils::wc();
-    return !goal || !goal->isMaxMovesGame || moves + swapsUnderWay < goal->allowedMoves;
+    return !goal || !goal->isMaxMovesGame || moves + swapsUnderWay.count() < goal->allowedMoves;
 }
 
 void GameManager::notifyBoardHasChanged() {

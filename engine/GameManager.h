@@ -3,7 +3,7 @@
 #include "engine/Board.h"
 #include "engine/Enums.h"
 #include "engine/PieceDefinition.h"
-#include "engine/PowersRunning.h"
+#include "engine/RunningCount.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vec.h"
@@ -71,12 +71,12 @@ public:
     Weak<ComboPopUp> comboScript;
     int moves = 0;
     // Ordinary swaps on their way that will count as moves if they make a line.
-    int swapsUnderWay = 0;
+    RunningCount swapsUnderWay;
     std::array<int, 9> matchCount{};
     bool checkedPossibleMove = false;
     bool isCheckingPossibleMoves = false;
     // Powers and timed destructions still under way keep the board from counting as settled.
-    PowersRunning powersRunning;
+    RunningCount powersRunning;
     std::vector<Weak<GameObject>> suggestedPieces;
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
@@ -209,7 +209,9 @@ private:
     void spawnInto(Board& cell, Vec3 spawnPoint, float stepTime);
     void landOrPassOn(Board& cell, int remaining);
     void exchangePieces(Board& a, Board& b);
-    bool swapMakesLine(int x1, int y1, int x2, int y2);
+    bool swapMakesLine(Board& cell);
+    void checkActiveCell(Board& cell, int checkNum);
+    void checkSwappedCells(Board& first, Board& second);
     bool askPowerSwaps(Board& first, Board& second, bool execute);
     int countRun(int xPos, int yPos, int dx, int dy, int mType);
     bool isMoveCandidate(Board& cell);

@@ -12,7 +12,11 @@ namespace orchard {
 
 namespace {
 
-bool trackerDisabled(Board& cell) {
+// A piece whose power has started takes no input: it is marked, or its power disabled its tracker.
+bool takesNoInput(Board& cell) {
+    if (cell.piece()->markedForDestroy) {
+        return true;
+    }
     GameObject* shown = cell.piece()->visual();
     auto* tracker = shown ? shown->getComponent<PieceTracker>() : nullptr;
     return tracker && !tracker->enabled();
@@ -48,7 +52,7 @@ void GameManager::draggedFromHere(const ArrayRef& pos, const ArrayRef& partner) 
     if (first.isFalling || second.isFalling || !first.isFilled() || !second.isFilled()) {
         return;
     }
-    if (trackerDisabled(first) || trackerDisabled(second)) {
+    if (takesNoInput(first) || takesNoInput(second)) {
         return;
     }
     if (askPowerSwaps(first, second, true)) {
@@ -58,23 +62,40 @@ void GameManager::draggedFromHere(const ArrayRef& pos, const ArrayRef& partner) 
     startRoutine(switchPositions(pos[0], pos[1], partner[0], partner[1]));
 }
 
-bool GameManager::swapMakesLine(int x1, int y1, int x2, int y2) {
+// A swapped piece makes a line only if it may stand in one: worms and colourless specials never do,
+// whatever colour index they carry.
+bool GameManager::swapMakesLine(Board& cell) {
+    if (!cell.isFilled() || cell.pd()->isSpecial || !cell.panel->isMatchable() || cell.justCreated() ||
+        cell.piece()->markedForDestroy) {
+        return false;
+    }
     const Check directions[] = {Check::UP,      Check::DOWN,     Check::LEFT,       Check::RIGHT,
                                 Check::TopLeft, Check::TopRight, Check::BottomLeft, Check::BottomRight};
-    const int c1 = iBoard(x1, y1).piece()->slotNum;
-    const int c2 = iBoard(x2, y2).piece()->slotNum;
     for (Check d : directions) {
-        if (checkThisPosition(x1, y1, c1, d)) {
-            return true;
-        }
-    }
-    for (Check d : directions) {
-        if (checkThisPosition(x2, y2, c2, d)) {
+        if (checkThisPosition(cell.x(), cell.y(), cell.piece()->slotNum, d)) {
             return true;
         }
     }
     return false;
 }
+
+namespace {
+
+// A power may destroy a swapped piece while it moves, and gravity may then refill its cell.
+bool stillHolds(const Board& cell, const std::shared_ptr<GamePiece>& piece) {
+    return cell.piece() == piece && cell.isFilled();
+}
+
+// Only a cell that still holds its swapped piece is the swap's to release; any other cell is
+// already in the hands of gravity.
+void release(Board& cell, const std::shared_ptr<GamePiece>& piece) {
+    if (stillHolds(cell, piece)) {
+        cell.isFalling = false;
+        cell.isActive = true;
+    }
+}
+
+} // namespace
 
 Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2) {
     GP_TrayItem* tray = scene().findComponent<GP_TrayItem>();
@@ -85,21 +106,32 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
     first.isFalling = true;
     second.isFalling = true;
     exchangePieces(first, second);
+    const std::shared_ptr<GamePiece> inFirst = first.piece();
+    const std::shared_ptr<GamePiece> inSecond = second.piece();
     first.applyTweening(gemSwitchSpeed);
     second.applyTweening(gemSwitchSpeed);
-    ++swapsUnderWay;
-    co_await wait(gemSwitchSpeed);
-    --swapsUnderWay;
+    {
+        // Counted against the move limit until it stands or is taken back.
+        const auto swapping = swapsUnderWay.hold();
+        co_await wait(gemSwitchSpeed);
+    }
+    const bool bothKept = stillHolds(first, inFirst) && stillHolds(second, inSecond);
+    const bool lineMade = (stillHolds(first, inFirst) && swapMakesLine(first)) ||
+                          (stillHolds(second, inSecond) && swapMakesLine(second));
     const bool handArmed = tray && tray->bantayClicked;
-    if (!swapMakesLine(posX1, posY1, posX2, posY2) && !handArmed) {
+    if (bothKept && !lineMade && !handArmed) {
         startRoutine(revertMove(posX1, posY1, posX2, posY2));
         co_return;
     }
-    first.isFalling = false;
-    second.isFalling = false;
-    first.isActive = true;
-    second.isActive = true;
+    release(first, inFirst);
+    release(second, inSecond);
+    // A swap that lost a piece to a power and makes no line is no move, and has nothing to swap back.
+    if (!lineMade && !bothKept) {
+        co_return;
+    }
     playerMadeAMove();
+    // Matched now, before gravity can pull a piece of the line away: a counted move always matches.
+    checkSwappedCells(first, second);
     if (handArmed) {
         tray->AllButtonNormal();
     }
@@ -113,13 +145,13 @@ Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
     Board& first = iBoard(posX1, posY1);
     Board& second = iBoard(posX2, posY2);
     exchangePieces(first, second);
+    const std::shared_ptr<GamePiece> inFirst = first.piece();
+    const std::shared_ptr<GamePiece> inSecond = second.piece();
     first.applyTweening(gemSwitchSpeed);
     second.applyTweening(gemSwitchSpeed);
     co_await wait(gemSwitchSpeed);
-    first.isFalling = false;
-    second.isFalling = false;
-    first.isActive = true;
-    second.isActive = true;
+    release(first, inFirst);
+    release(second, inSecond);
     // A level that ended during the swap back keeps the player out.
     canMove = gameState == GameState::GameActive;
 }

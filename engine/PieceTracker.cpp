@@ -16,17 +16,22 @@ void PieceTracker::onPointerDown() {
     isBeingDragged = true;
 }
 
-// Entering any other piece ends the drag; only a neighbour of the pressed piece swaps.
 void PieceTracker::onPointerEnter() {
-    if (!isBeingDragged || arrayRef == dragOrigin) {
+    pointerEnteredCell(arrayRef);
+}
+
+// Entering any other cell ends the drag, whether the pointer met its piece or the panel drawn
+// over it; only a neighbour of the pressed piece swaps.
+void PieceTracker::pointerEnteredCell(const ArrayRefPtr& cell) {
+    if (!isBeingDragged || cell == dragOrigin) {
         return;
     }
     GameManager* gm = BrixUtils::gm();
-    if (gm && dragOrigin) {
+    if (gm && dragOrigin && cell) {
         const auto& neighbours = gm->iBoard(*dragOrigin).allNeighbourBoards;
-        Board* here = &gm->iBoard(*arrayRef);
+        Board* here = &gm->iBoard(*cell);
         if (std::find(neighbours.begin(), neighbours.end(), here) != neighbours.end()) {
-            gm->draggedFromHere(*dragOrigin, *arrayRef);
+            gm->draggedFromHere(*dragOrigin, *cell);
         }
     }
     isBeingDragged = false;

@@ -14,6 +14,9 @@ public:
     static bool isBeingDragged;
     static ArrayRefPtr dragOrigin;
 
+    // The pointer reached the cell at `cell` during a press.
+    static void pointerEnteredCell(const ArrayRefPtr& cell);
+
     void onPointerDown() override;
     void onPointerEnter() override;
     void onPointerUp() override;

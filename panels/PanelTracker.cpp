@@ -1,8 +1,13 @@
 #include "panels/PanelTracker.h"
 
 #include "engine/BrixRelay.h"
+#include "engine/PieceTracker.h"
 
 namespace orchard {
+
+void PanelTracker::onPointerEnter() {
+    PieceTracker::pointerEnteredCell(arrayRef);
+}
 
 void PanelTracker::onPointerClick() {
     BrixRelay::onPanelClick((*arrayRef)[0], (*arrayRef)[1]);

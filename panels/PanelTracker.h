@@ -5,11 +5,13 @@
 
 namespace orchard {
 
-// On the clickable visual of a cell's panel layer: a completed click is announced as a panel click.
+// On the clickable visual of a cell's panel layer: a completed click is announced as a panel click,
+// and a drag that reaches the cell ends here even when the panel is drawn over the piece.
 class PanelTracker : public Component {
 public:
     ArrayRefPtr arrayRef = std::make_shared<const ArrayRef>(ArrayRef{0, 0});
 
+    void onPointerEnter() override;
     void onPointerClick() override;
 };
 

@@ -89,6 +89,8 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
     }
     std::shared_ptr<GamePiece> five = held(thisGp);
     std::shared_ptr<GamePiece> other = held(otherGp);
+    // Its power has started: the five stays in its cell until its routine ends, but takes no input.
+    disableTracker(*thisGp);
     switch (partner) {
     case Partner::fruit:
         startRoutine(specialMergeFive(posA, posB, five, other, 0.f));
@@ -209,7 +211,6 @@ Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared
     if (GameObject* shown = thisGp->visual()) {
         pulse(*thisGp, shown->transform.localScale);
     }
-    disableTracker(*thisGp);
     Board* fiveCell = thisGp->master;
     startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, slotNum, 0.f, false));
     // The five stands next to the bomb; it goes at the end of its own sweep, not in the blast.

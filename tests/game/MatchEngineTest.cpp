@@ -73,7 +73,9 @@ TEST(MatchEngine, ACascadesSecondMatchScoresSeventeenACell) {
     // After the bottom-row line, the 1 above (2,0) falls into it and lines up with the two 1s to its right.
     TestBoard board = bottomRowSwap();
     board.set(4, 0, "1").set(2, 1, "1").set(2, 2, "4");
+    // A seed whose refills line nothing up, so the cascade stops after its second match.
     json scenario = {{"level", testLevel()},
+                     {"seed", 2},
                      {"board", board.rows()},
                      {"actions", {drag(0.5, 2, 0, 3, 0)}},
                      {"until", 3.0}};
