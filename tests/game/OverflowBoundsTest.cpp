@@ -56,22 +56,24 @@ TEST(OverflowBounds, AHugeScorePerCubeScoresTheLargestCellScore) {
 
 TEST(OverflowBounds, RefillWeightsTooLargeToAddUpAreBoundedAndKeepTheirShares) {
     json weights = {{"weightedSpawn", true}, {"weights", {0, INT_MAX, INT_MAX, 0, 0}}};
-    Report report = play({{"seed", 3}, {"settings", {{"NormalPiece", weights}}}});
-    bool said = false;
-    for (const auto& line : report["log"]) {
-        said = said || line == "NormalPiece weight 1 is 2147483647; it counts as 1000000";
-    }
-    EXPECT_TRUE(said) << report["log"].dump();
-    // Columns 0, 1 and 3 moved down over the cleared fruits and were refilled at the top; the line
-    // piece stays in column 2.
+    // Columns 0, 1 and 3 move down over the cleared fruits and are refilled at the top; the line
+    // piece stays in column 2. Over a few seeds both heavy colours must turn up, and only they.
     int ones = 0;
     int twos = 0;
-    for (int x : {0, 1, 3}) {
-        const std::string token = tokenAt(report, x, 8);
-        ones += token == "1";
-        twos += token == "2";
+    for (int seed = 1; seed <= 6; ++seed) {
+        Report report = play({{"seed", seed}, {"settings", {{"NormalPiece", weights}}}});
+        bool said = false;
+        for (const auto& line : report["log"]) {
+            said = said || line == "NormalPiece weight 1 is 2147483647; it counts as 1000000";
+        }
+        EXPECT_TRUE(said) << report["log"].dump();
+        for (int x : {0, 1, 3}) {
+            const std::string token = tokenAt(report, x, 8);
+            EXPECT_TRUE(token == "1" || token == "2") << "seed " << seed << ": " << report["board"].dump();
+            ones += token == "1";
+            twos += token == "2";
+        }
     }
-    EXPECT_EQ(ones + twos, 3) << report["board"].dump();
     EXPECT_GT(ones, 0);
     EXPECT_GT(twos, 0);
 }
