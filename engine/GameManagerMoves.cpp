@@ -148,6 +148,11 @@ Routine GameManager::resetBoard() {
     }
     BrixRelay::onNoMoreMoves();
     co_await wait(noMoreMoveResetTime);
+    // A refused swap may still be on its way back; dealing under it would have it swap two dealt
+    // fruits back into the old board's places.
+    while (!boardIsSettled()) {
+        co_await nextFrame();
+    }
     notifyBoardHasChanged();
     GameEvents::emit({.type = "reshuffle"});
     dealBoard();

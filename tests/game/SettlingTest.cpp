@@ -178,6 +178,24 @@ TEST(Reshuffle, KeepsSpecialsAndWormsAndDealsNoLineButAMove) {
     }
 }
 
+// A swap taken back while the deal lands would put two dealt fruits back where the old board had
+// them: the deal waits until the swap has gone back.
+TEST(Reshuffle, WaitsForASwapOnItsWayBack) {
+    const double noMoves =
+        eventsOf(play(stuckBoardWithSpecials(), json::array(), 3.0), "noMoreMoves")[0]["t"];
+    for (double before : {0.35, 0.25, 0.15, 0.05}) {
+        const double at = noMoves + 2.0 - before;
+        const Report report = play(stuckBoardWithSpecials(), json::array({drag(at, 3, 3, 4, 3)}), 6.0);
+        ASSERT_EQ(eventsOf(report, "swapBack").size(), 1u) << "drag at " << at;
+        const double dealtAt = eventsOf(report, "reshuffle").at(0)["t"];
+        EXPECT_GE(dealtAt, at + 0.4 - 1e-6) << "drag at " << at;
+        for (const auto& match : eventsOf(report, "match")) {
+            ADD_FAILURE() << "drag at " << at << ": a line fired at " << match["t"].get<double>();
+        }
+        EXPECT_GT(lastTimeOf(report, "stabilize"), dealtAt) << "drag at " << at;
+    }
+}
+
 // Two cells apart, with holes all around, no deal can ever make a move: the game says so and
 // goes on reshuffling instead of stopping.
 TEST(Reshuffle, WithoutAnyPossibleMoveSaysSoAndPlaysOn) {
