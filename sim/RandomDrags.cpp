@@ -17,6 +17,7 @@ constexpr double tick = 0.01;
 
 constexpr std::array<ArrayRef, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
+// A board of one cell has no neighbour: its drag starts and ends on that cell.
 ArrayRef neighbourOf(Random& random, const ArrayRef& from, int width, int height) {
     std::vector<ArrayRef> inside;
     for (const ArrayRef& step : steps) {

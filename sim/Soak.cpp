@@ -1,5 +1,6 @@
 #include "sim/Soak.h"
 
+#include "platform/JsonMapper.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioPlan.h"
 
@@ -46,7 +47,11 @@ std::string readOption(const std::string& name, const std::string& value, SoakOp
 
 std::vector<ordered> eventsOfType(const ordered& report, const std::string& type) {
     std::vector<ordered> found;
-    for (const ordered& event : report["events"]) {
+    const auto events = report.find("events");
+    if (events == report.end()) {
+        return found;
+    }
+    for (const ordered& event : *events) {
         if (event["type"] == type) {
             found.push_back(event);
         }
@@ -115,8 +120,8 @@ std::string endOfLevelProblem(const ordered& report, double until) {
         return "the level ended with " + std::to_string(levelEnds.size()) + " levelEnd events";
     }
     if (levelEnds.front()["won"] != gameOvers.front()["won"]) {
-        return "levelEnd says won " + levelEnds.front()["won"].dump() + " but gameOver says won " +
-               gameOvers.front()["won"].dump();
+        return "levelEnd says won " + detail::dumpJson(levelEnds.front()["won"]) + " but gameOver says won " +
+               detail::dumpJson(gameOvers.front()["won"]);
     }
     return {};
 }
