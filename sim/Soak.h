@@ -15,8 +15,8 @@ struct SoakOptions {
     uint64_t seed = 0;
     // Enough drags and time for a move level to run out of moves: most random drags make no line
     // and are taken back without costing a move.
-    int drags = 800;
-    double until = 400.0;
+    int drags = 1200;
+    double until = 600.0;
 };
 
 struct SoakRun {
