@@ -15,7 +15,7 @@ struct SoakOptions {
     uint64_t seed = 0;
     // Enough drags and time for a move level to run out of moves: most random drags make no line
     // and are taken back without costing a move.
-    int drags = 1200;
+    int drags = 2400;
     double until = 600.0;
 };
 

@@ -17,7 +17,7 @@ void printHelp() {
               "  orchard-sim scenario FILE   play the scenario in FILE (- for standard input) and\n"
               "                              print a JSON report on standard output\n"
               "  orchard-sim soak --level N --seed S [--drags K] [--until T]\n"
-              "                              play level N from seed S with K random drags (1200)\n"
+              "                              play level N from seed S with K random drags (2400)\n"
               "                              within T seconds (600) and print a one-line summary\n"
               "  orchard-sim --help          show this text\n"
               "\n"
