@@ -47,6 +47,11 @@ std::vector<std::string> splitTokens(const std::string& row) {
     return tokens;
 }
 
+// A fruit colour indexes the level's fruit list; a worm's number is its look, not a colour.
+bool hasFruitFor(const GameManager& gm, const BoardToken& token) {
+    return token.kind.empty() || token.kind == "TreasurePiece" || token.colour < gm.NumOfActiveType;
+}
+
 } // namespace
 
 std::optional<BoardToken> parseBoardToken(const std::string& token) {
@@ -108,6 +113,12 @@ std::string placeBoard(GameManager& gm, const std::vector<std::string>& rows) {
             if (!token) {
                 return "board row " + std::to_string(row) + ": unknown token \"" +
                        tokens[static_cast<size_t>(x)] + "\"";
+            }
+            if (!hasFruitFor(gm, *token)) {
+                return "board row " + std::to_string(row) + ": \"" + tokens[static_cast<size_t>(x)] +
+                       "\" has colour " + std::to_string(token->colour) + ", but the level has " +
+                       std::to_string(gm.NumOfActiveType) + " fruits (colours 0 to " +
+                       std::to_string(gm.NumOfActiveType - 1) + ")";
             }
             Board& cell = gm.iBoard(x, y);
             if (!cell.panel || !cell.panel->pnd->hasStartingPiece) {

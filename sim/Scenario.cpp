@@ -12,9 +12,12 @@
 #include "platform/native/FileResources.h"
 #include "scenes/GameScenes.h"
 #include "sim/BoardTokens.h"
+#include "sim/RandomDrags.h"
+#include "sim/ScenarioPlan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orchard {
 
@@ -23,172 +26,8 @@ namespace {
 using json = nlohmann::json;
 using ordered = nlohmann::ordered_json;
 
-constexpr double longestRun = 600.0;
-
-struct Action {
-    double at = 0.0;
-    std::string type;
-    std::vector<ArrayRef> cells;
-    std::string button;
-};
-
-struct Plan {
-    json level;
-    int levelNumber = 1;
-    bool inlineLevel = false;
-    uint64_t seed = 1;
-    json settings = json::object();
-    MemoryPrefs::Values prefs;
-    std::vector<std::string> board;
-    bool hasBoard = false;
-    std::vector<Action> actions;
-    double until = 2.0;
-};
-
 double roundedTime(double seconds) {
     return std::round(seconds * 10000.0) / 10000.0;
-}
-
-bool readCell(const json& value, ArrayRef& cell) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-        !value[1].is_number_integer()) {
-        return false;
-    }
-    cell = {value[0].get<int>(), value[1].get<int>()};
-    return true;
-}
-
-std::string readAction(const json& value, Action& action) {
-    if (!value.is_object() || !value.contains("at") || !value["at"].is_number() ||
-        value["at"].get<double>() < 0) {
-        return "every action needs \"at\": a number of seconds, 0 or more";
-    }
-    action.at = value["at"].get<double>();
-    if (value.contains("drag")) {
-        const json& drag = value["drag"];
-        ArrayRef from{}, to{};
-        if (!drag.is_array() || drag.size() != 2 || !readCell(drag[0], from) || !readCell(drag[1], to)) {
-            return "\"drag\" needs two cells [[x, y], [x, y]]";
-        }
-        action.type = "drag";
-        action.cells = {from, to};
-        return {};
-    }
-    if (value.contains("tap")) {
-        ArrayRef cell{};
-        if (!readCell(value["tap"], cell)) {
-            return "\"tap\" needs a cell [x, y]";
-        }
-        action.type = "tap";
-        action.cells = {cell};
-        return {};
-    }
-    if (value.contains("button") && value["button"].is_string()) {
-        action.type = "button";
-        action.button = value["button"].get<std::string>();
-        return {};
-    }
-    return "an action needs \"drag\", \"tap\" or \"button\"";
-}
-
-std::string readPrefs(const json& value, MemoryPrefs::Values& prefs) {
-    if (!value.is_object()) {
-        return "\"prefs\" must be an object";
-    }
-    for (const auto& [key, stored] : value.items()) {
-        if (stored.is_number_integer()) {
-            prefs[key] = stored.get<int>();
-        } else if (stored.is_string()) {
-            prefs[key] = stored.get<std::string>();
-        } else {
-            return "pref \"" + key + "\" must be an integer or a string";
-        }
-    }
-    return {};
-}
-
-std::string readLevel(const json& scenario, Plan& plan) {
-    if (scenario.contains("level")) {
-        if (!scenario["level"].is_object()) {
-            return "\"level\" must be a level file object";
-        }
-        plan.level = scenario["level"];
-        plan.inlineLevel = true;
-        return {};
-    }
-    if (scenario.contains("levelNumber") && scenario["levelNumber"].is_number_integer() &&
-        scenario["levelNumber"].get<int>() >= 1) {
-        plan.levelNumber = scenario["levelNumber"].get<int>();
-        return {};
-    }
-    return "a scenario needs \"level\" (a level file object) or \"levelNumber\" (1 or more)";
-}
-
-std::string readBoard(const json& value, Plan& plan) {
-    if (!value.is_array()) {
-        return "\"board\" must be a list of rows";
-    }
-    for (const json& row : value) {
-        if (!row.is_string()) {
-            return "every board row must be a string";
-        }
-        plan.board.push_back(row.get<std::string>());
-    }
-    plan.hasBoard = true;
-    return {};
-}
-
-std::string readTiming(const json& scenario, Plan& plan) {
-    if (scenario.contains("seed")) {
-        if (!scenario["seed"].is_number_integer()) {
-            return "\"seed\" must be an integer";
-        }
-        plan.seed = scenario["seed"].get<uint64_t>();
-    }
-    if (scenario.contains("actions")) {
-        if (!scenario["actions"].is_array()) {
-            return "\"actions\" must be a list";
-        }
-        for (const json& value : scenario["actions"]) {
-            Action action;
-            if (std::string error = readAction(value, action); !error.empty()) {
-                return error;
-            }
-            plan.actions.push_back(action);
-        }
-    }
-    std::stable_sort(plan.actions.begin(), plan.actions.end(),
-                     [](const Action& a, const Action& b) { return a.at < b.at; });
-    plan.until = plan.actions.empty() ? 2.0 : plan.actions.back().at + 2.0;
-    if (scenario.contains("until")) {
-        const json& until = scenario["until"];
-        if (!until.is_number() || until.get<double>() < 0 || until.get<double>() > longestRun) {
-            return "\"until\" must be a number of seconds from 0 to 600";
-        }
-        plan.until = until.get<double>();
-    }
-    return {};
-}
-
-std::string readPlan(const json& scenario, Plan& plan) {
-    if (!scenario.is_object()) {
-        return "a scenario must be a JSON object";
-    }
-    std::string error = readLevel(scenario, plan);
-    if (error.empty()) {
-        error = readTiming(scenario, plan);
-    }
-    if (error.empty() && scenario.contains("settings")) {
-        plan.settings = scenario["settings"];
-        error = SceneSettings(plan.settings).check();
-    }
-    if (error.empty() && scenario.contains("prefs")) {
-        error = readPrefs(scenario["prefs"], plan.prefs);
-    }
-    if (error.empty() && scenario.contains("board")) {
-        error = readBoard(scenario["board"], plan);
-    }
-    return error;
 }
 
 ordered cellJson(int x, int y) {
@@ -324,7 +163,9 @@ public:
         if (plan.inlineLevel) {
             const int chosen = prefs->getInt("level") >= 1 ? prefs->getInt("level") : 1;
             prefs->setInt("level", chosen);
-            overlay->add("Level/Level" + std::to_string(chosen) + ".json", plan.level.dump());
+            // Strings built in memory may hold invalid UTF-8; the level's own check then names them.
+            overlay->add("Level/Level" + std::to_string(chosen) + ".json",
+                         plan.level.dump(-1, ' ', false, json::error_handler_t::replace));
         } else {
             prefs->setInt("level", plan.levelNumber);
         }
@@ -349,29 +190,49 @@ public:
                 return {ScenarioOutcome::Status::unreadable, {}, error};
             }
         }
+        addRandomDrags(*gm);
         playStart = static_cast<double>(engine.clock().frame() + 1) * engine.clock().step();
         engine.step();
-        for (const Action& action : plan.actions) {
-            stepUntil(action.at);
+        for (const Action& action : actions) {
+            stepUntil(*gm, action.at);
             if (std::string error = perform(*gm, action); !error.empty()) {
                 return {ScenarioOutcome::Status::unreadable, {}, error};
             }
         }
-        stepUntil(plan.until);
+        stepUntil(*gm, plan.until);
         return outcome(ScenarioOutcome::Status::reported, gm);
     }
 
 private:
-    void stepUntil(double sincePlayStart) {
-        while (!engine.clock().hasReached(playStart + sincePlayStart)) {
+    void addRandomDrags(const GameManager& gm) {
+        std::vector<Action> drags =
+            randomDrags(plan.randomDrags, plan.seed, plan.until, gm.boardWidth, gm.boardHeight);
+        actions.insert(actions.end(), drags.begin(), drags.end());
+        std::stable_sort(actions.begin(), actions.end(),
+                         [](const Action& a, const Action& b) { return a.at < b.at; });
+    }
+
+    void stepUntil(const GameManager& gm, double sincePlayStart) {
+        while (!engine.clock().hasReached(playStart + sincePlayStart) && !overLongEnough(gm)) {
             engine.step();
         }
+    }
+
+    // Whether the scenario asked to stop a while after the level is over, and that while has passed.
+    bool overLongEnough(const GameManager& gm) {
+        if (!plan.stopAfterEnd || gm.gameState != GameState::GameOver) {
+            return false;
+        }
+        if (!overSince) {
+            overSince = engine.time();
+        }
+        return engine.clock().hasReached(*overSince + *plan.stopAfterEnd);
     }
 
     std::string perform(GameManager& gm, const Action& action) {
         for (const ArrayRef& cell : action.cells) {
             if (!gm.isInside(cell[0], cell[1])) {
-                return "action cell [" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
+                return action.origin + ": cell [" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
                        "] is outside the board";
             }
         }
@@ -412,10 +273,12 @@ private:
     }
 
     const Plan& plan;
+    std::vector<Action> actions = plan.actions;
     Engine engine;
     std::vector<std::string> logLines;
     ordered events = ordered::array();
     double playStart = 0.0;
+    std::optional<double> overSince;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "sim/Scenario.h"
+#include "sim/Commands.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,13 +16,17 @@ void printHelp() {
               "Usage:\n"
               "  orchard-sim scenario FILE   play the scenario in FILE (- for standard input) and\n"
               "                              print a JSON report on standard output\n"
+              "  orchard-sim soak --level N --seed S [--drags K] [--until T]\n"
+              "                              play level N from seed S with K random drags (2400)\n"
+              "                              within T seconds (600) and print a one-line summary\n"
               "  orchard-sim --help          show this text\n"
               "\n"
               "The simulator steps the game on its virtual clock, so a scenario with the same seed\n"
               "gives the same report on every machine.\n"
               "\n"
-              "Exit status: 0 with a report; 2 for a scenario that cannot be read (the reason goes\n"
-              "to standard error); 3 when the game refuses the level (the report's log says why).");
+              "Exit status: 0 with a report; 2 for a scenario or options that cannot be read (the\n"
+              "reason goes to standard error); 3 when the game refuses the level (the report's log\n"
+              "says why); 4 when a soaked level never ended or its end disagrees with itself.");
 }
 
 bool readAll(const char* path, std::string& text) {
@@ -39,6 +44,20 @@ bool readAll(const char* path, std::string& text) {
     return true;
 }
 
+orchard::CommandOutput run(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "soak") == 0) {
+        return orchard::soakCommand(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc != 3 || std::strcmp(argv[1], "scenario") != 0) {
+        return {2, {}, "orchard-sim: expected `scenario FILE` or `soak ...` (try --help)\n"};
+    }
+    std::string text;
+    if (!readAll(argv[2], text)) {
+        return {2, {}, std::string("orchard-sim: cannot read ") + argv[2] + "\n"};
+    }
+    return orchard::scenarioCommand(text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,20 +65,8 @@ int main(int argc, char** argv) {
         printHelp();
         return 0;
     }
-    if (argc != 3 || std::strcmp(argv[1], "scenario") != 0) {
-        std::fputs("orchard-sim: expected `scenario FILE` (try --help)\n", stderr);
-        return 2;
-    }
-    std::string text;
-    if (!readAll(argv[2], text)) {
-        std::fprintf(stderr, "orchard-sim: cannot read %s\n", argv[2]);
-        return 2;
-    }
-    const orchard::ScenarioOutcome outcome = orchard::runScenarioText(text);
-    if (outcome.status == orchard::ScenarioOutcome::Status::unreadable) {
-        std::fprintf(stderr, "orchard-sim: %s\n", outcome.error.c_str());
-        return 2;
-    }
-    std::cout << outcome.report.dump() << "\n";
-    return static_cast<int>(outcome.status);
+    const orchard::CommandOutput output = run(argc, argv);
+    std::cout << output.out << std::flush;
+    std::cerr << output.err;
+    return output.status;
 }

@@ -749,6 +749,12 @@ TEST(CombinedSwaps, FiveWithABombAndOneColourInPlaySweepsNoSecondColour) {
     json level = testLevel();
     level["loaiqua"] = json::array({"apple"});
     TestBoard board;
+    // Only apples are in play, so worms stand in the cells of the other colours.
+    for (std::vector<std::string>& column : board.cells) {
+        for (std::string& token : column) {
+            token = token == "0" ? token : "W0";
+        }
+    }
     board.set(3, 4, "F").set(4, 4, "B0");
     json scenario = {{"level", level},
                      {"board", board.rows()},
