@@ -743,9 +743,9 @@ TEST(CombinedSwaps, FiveWithABombSweepsTheBombsColourBlastsAndSweepsASecondColou
     }
 }
 
-// A level of one colour is refused before any piece is laid, so no sweep ever looks for a
+// A level of one colour is refused before any piece is laid, so five-with-bomb never looks for a
 // second colour among one.
-TEST(CombinedSwaps, FiveWithABombAndOneColourInPlaySweepsNoSecondColour) {
+TEST(CombinedSwaps, FiveWithABombNeverMeetsALevelOfOneColour) {
     json level = testLevel();
     level["loaiqua"] = json::array({"apple"});
     TestBoard board;
