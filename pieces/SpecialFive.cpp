@@ -129,8 +129,8 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
         co_await wait(0.05);
         GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
         // The piece may not stand on its cell yet: a fruit just swapped with the five is still
-        // seen where it stood.
-        const Vec3 target = cell->piece()->position;
+        // seen where it stood. Another power may have emptied the cell during the wait.
+        const Vec3 target = cell->isFilled() ? cell->piece()->position : cell->position;
         manager.destroyInTime(*cell, delayPerPiece, scorePerCube);
         if (flight) {
             const Vec3 to{target.x, target.y, flight->transform.position().z};
