@@ -84,11 +84,7 @@ struct BasketLevel {
         GP_TrayBasket::checkMoveBasket = false;
         engine.loadSceneNow("BasketPlay");
         gm = BrixUtils::gm();
-        std::vector<std::string> rows;
-        for (const auto& row : board.rows()) {
-            rows.push_back(row.get<std::string>());
-        }
-        EXPECT_EQ(placeBoard(*gm, rows), "");
+        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
         engine.step();
         tray = engine.activeScene().findComponent<GP_TrayBasket>();
     }

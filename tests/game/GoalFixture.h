@@ -50,11 +50,7 @@ struct GoalLevel {
         engine.loadSceneNow("GamePlay");
         gm = BrixUtils::gm();
         goal = BrixUtils::wc();
-        std::vector<std::string> rows;
-        for (const auto& row : board.rows()) {
-            rows.push_back(row.get<std::string>());
-        }
-        EXPECT_EQ(placeBoard(*gm, rows), "");
+        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
         engine.step();
     }
     ~GoalLevel() { GameEvents::setListener(nullptr); }
@@ -89,6 +85,16 @@ struct GoalLevel {
 // The level scene's settings that keep the score where a test put it: no leftovers spent.
 inline nlohmann::json keepTheScore() {
     return {{"WinningConditions", {{"specialTheLeftovers", false}, {"popSpecialsBeforeEnd", false}}}};
+}
+
+inline nlohmann::json with(nlohmann::json level, const nlohmann::json& changes) {
+    level.update(changes);
+    return level;
+}
+
+// Thresholds 1000 / 2000 / 3000, twenty moves.
+inline nlohmann::json starLevel(nlohmann::json level = testLevel()) {
+    return with(std::move(level), {{"score1", 1000}, {"score2", 2000}, {"score3", 3000}, {"move", 20}});
 }
 
 inline nlohmann::json fruitLevel(const std::string& fruit, int amount) {

@@ -17,16 +17,6 @@ using json = nlohmann::json;
 
 namespace {
 
-json with(json level, const json& changes) {
-    level.update(changes);
-    return level;
-}
-
-// Thresholds 1000 / 2000 / 3000, twenty moves.
-json starLevel(json level = testLevel()) {
-    return with(std::move(level), {{"score1", 1000}, {"score2", 2000}, {"score3", 3000}, {"move", 20}});
-}
-
 void emptyTheTray() {
     GP_TrayBasket::totalBaket = 0;
     GP_TrayBasket::SoluongBasket = 0;

@@ -37,6 +37,14 @@ struct TestBoard {
         }
         return out;
     }
+    // The same rows as plain texts, for placing the board on a level built in the test.
+    std::vector<std::string> rowTexts() const {
+        std::vector<std::string> out;
+        for (const auto& row : rows()) {
+            out.push_back(row.get<std::string>());
+        }
+        return out;
+    }
 };
 
 // A plain move level with five fruits; `panels` lists {x, y, kind} to change from plain cells.

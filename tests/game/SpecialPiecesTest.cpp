@@ -299,11 +299,7 @@ struct LiveLevel {
         registerGame(engine, SceneSettings(settings));
         engine.loadSceneNow("GamePlay");
         gm = BrixUtils::gm();
-        std::vector<std::string> rows;
-        for (const auto& row : board.rows()) {
-            rows.push_back(row.get<std::string>());
-        }
-        EXPECT_EQ(placeBoard(*gm, rows), "");
+        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
         engine.step();
     }
 
