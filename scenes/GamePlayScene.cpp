@@ -289,7 +289,9 @@ void buildResultLayers(Scene& scene, WinningConditions& goals) {
     goals.LayerGameOverAnim = Component::weakOf(*lose.getComponent<Animator>());
     goals.txtFailLevel = Component::weakOf(addResultText(scene, "txtFailLevel", "Level", -0.2f, lose));
     goals.txtFailScore = Component::weakOf(addResultText(scene, "txtFailScore", "Score", -1.f, lose));
-    TextMesh& reason = addText(scene, "txtFailReason", {0.f, 0.8f, 0.f}, 0.45f, &lose);
+    // Under the score panel, dark on the card's pale paper so it reads at a glance.
+    TextMesh& reason = addText(scene, "txtFailReason", {0.f, -1.95f, 0.f}, 0.45f, &lose);
+    reason.color = {0.17f, 0.22f, 0.45f, 1.f};
     reason.sortingOrder = resultLayer + 1;
     goals.txtFailReason = Component::weakOf(reason);
     goals.SauBom = "Prefabs/Effects/fruitBombBlast";
