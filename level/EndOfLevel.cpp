@@ -52,6 +52,10 @@ Routine WinningConditions::gameOver() {
     gm->gameState = GameState::GameFinalizing;
     isGameOver = true;
     wonAtEnd = isWon(gm->score);
+    // The moves may run out in the pass that also sees the goal met: a won level ended on its goal.
+    if (wonAtEnd) {
+        endReason = "goal";
+    }
     GameEvents::emit({.type = "levelEnd", .won = wonAtEnd, .reason = endReason});
     co_await wait(0.3);
     // A lost level earns no leftover bonus: its board only comes to rest.

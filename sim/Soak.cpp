@@ -123,6 +123,12 @@ std::string endOfLevelProblem(const ordered& report, double until) {
         return "levelEnd says won " + detail::dumpJson(levelEnds.front()["won"]) + " but gameOver says won " +
                detail::dumpJson(gameOvers.front()["won"]);
     }
+    // A won level ended because its goal was met; a lost one because something ran out.
+    const bool won = levelEnds.front()["won"] == true;
+    if (won != (levelEnds.front()["reason"] == "goal")) {
+        return "levelEnd says won " + detail::dumpJson(levelEnds.front()["won"]) + " with reason " +
+               detail::dumpJson(levelEnds.front()["reason"]);
+    }
     return {};
 }
 

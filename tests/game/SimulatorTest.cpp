@@ -156,8 +156,11 @@ TEST(Soak, OneSeedGivesOneSummaryLineOfALevelThatEnded) {
 TEST(Soak, EndOfLevelEventsMustAgree) {
     auto reportOf = [](const json& events) { return nlohmann::ordered_json{{"events", events}}; };
     const json won = {{"type", "gameOver"}, {"won", true}, {"stars", 2}};
-    const json endWon = {{"type", "levelEnd"}, {"won", true}, {"reason", "moves"}};
+    const json endWon = {{"type", "levelEnd"}, {"won", true}, {"reason", "goal"}};
     const json endLost = {{"type", "levelEnd"}, {"won", false}, {"reason", "moves"}};
+    const json wonOnMoves = {{"type", "levelEnd"}, {"won", true}, {"reason", "moves"}};
+    const json lostOnGoal = {{"type", "levelEnd"}, {"won", false}, {"reason", "goal"}};
+    const json lost = {{"type", "gameOver"}, {"won", false}, {"stars", 0}};
     const std::vector<std::pair<json, std::string>> rows = {
         {json::array({won}), ""},
         {json::array({endWon, won}), ""},
@@ -166,6 +169,9 @@ TEST(Soak, EndOfLevelEventsMustAgree) {
         {json::array({endWon}), "the level ended with 0 gameOver events"},
         {json::array({endWon, endWon, won}), "the level ended with 2 levelEnd events"},
         {json::array({endLost, won}), "levelEnd says won false but gameOver says won true"},
+        {json::array({endLost, lost}), ""},
+        {json::array({wonOnMoves, won}), "levelEnd says won true with reason \"moves\""},
+        {json::array({lostOnGoal, lost}), "levelEnd says won false with reason \"goal\""},
     };
     for (const auto& [events, problem] : rows) {
         EXPECT_EQ(endOfLevelProblem(reportOf(events), 300.0), problem) << events.dump();

@@ -6,20 +6,22 @@ using namespace orchard;
 
 namespace {
 
-// Random plays that once crashed the game: each must now play to an end that agrees with itself.
-struct CrashedOnce {
+// Random plays that once crashed the game or ended at odds with themselves: each must now play to
+// an end that agrees with itself.
+struct FailedOnce {
     const char* what;
     SoakOptions options;
 };
 
-const CrashedOnce crashedOnce[] = {
+const FailedOnce failedOnce[] = {
     {"a power emptied a swapped cell while the swap ran",
      {.level = 1, .seed = 1365, .drags = 800, .until = 400}},
     {"a colour sweep aimed at a cell another power had emptied", {.level = 2, .seed = 28}},
+    {"the last move's cascade passed the target: won, but said out of moves", {.level = 1, .seed = 120}},
 };
 
-TEST(SoakRegression, PlaysThatOnceCrashedEndCleanly) {
-    for (const CrashedOnce& run : crashedOnce) {
+TEST(SoakRegression, PlaysThatOnceFailedEndCleanly) {
+    for (const FailedOnce& run : failedOnce) {
         const SoakRun result = soak(run.options);
         EXPECT_EQ(result.status, 0) << run.what << ": " << result.problem;
     }
