@@ -5,6 +5,24 @@
 
 namespace orchard {
 
+namespace {
+
+// How long each effect stays before it is removed, in seconds; the others remove themselves.
+// A line piece's arrow.
+constexpr double arrowLifetime = 2.0;
+// The glow where a five goes off.
+constexpr double fiveGlowLifetime = 2.0;
+// A bomb's blast.
+constexpr double bombLifetime = 0.5;
+// The blast of a bomb swapped with a line piece.
+constexpr double bombLineLifetime = 1.0;
+// The flash of a fruit turned into a special.
+constexpr double conversionLifetime = 2.0;
+// A five's flight to a fruit it sweeps.
+constexpr double fiveFlightLifetime = 2.0;
+
+} // namespace
+
 void CustomAnimations::awake() {
     gm = gameObject().getComponent<GameManager>();
 }
@@ -27,10 +45,10 @@ void CustomAnimations::doAnim(animType type, int x, int y) {
         }
         break;
     case animType::ARROWH:
-        playAt(horizontalAnim, at, 2.0);
+        playAt(horizontalAnim, at, arrowLifetime);
         break;
     case animType::ARROWV:
-        playAt(verticalAnim, at, 2.0);
+        playAt(verticalAnim, at, arrowLifetime);
         break;
     case animType::ARROWVH:
         if (!verticalAnim.empty() && !horizontalAnim.empty()) {
@@ -46,14 +64,14 @@ void CustomAnimations::doAnim(animType type, int x, int y) {
         break;
     case animType::RAINBOW:
         if (!rainbowAnim.empty()) {
-            playAt(growingEffect, at, 2.0);
+            playAt(growingEffect, at, fiveGlowLifetime);
         }
         break;
     case animType::BOMB:
-        playAt(bombAnim, at, 0.5);
+        playAt(bombAnim, at, bombLifetime);
         break;
     case animType::BOMBX3:
-        playAt(bombx3Anim, at, 1.0);
+        playAt(bombx3Anim, at, bombLineLifetime);
         break;
     case animType::ARROWTRBL:
         playAt(TRBLAnim, at);
@@ -74,7 +92,7 @@ void CustomAnimations::doAnim(animType type, int x, int y) {
         playAt(shadedAnim, at);
         break;
     case animType::CONVERTSPEC:
-        playAt(convertingAnim, {at.x, at.y, -5.f}, 2.0);
+        playAt(convertingAnim, {at.x, at.y, -5.f}, conversionLifetime);
         break;
     case animType::TREASURECOLLECTED:
         playAt(treasureCollectedAnim, at);
@@ -87,7 +105,7 @@ GameObject* CustomAnimations::InstanceFiveEffect(const ArrayRef& arrayRef) {
         return nullptr;
     }
     const Vec3 at = gm->getBoardPosition(arrayRef);
-    return playAt(rainbowAnim, {at.x, at.y, -22.f}, 2.0);
+    return playAt(rainbowAnim, {at.x, at.y, -22.f}, fiveFlightLifetime);
 }
 
 // An unset template plays nothing; a removal time of zero leaves the effect to remove itself.

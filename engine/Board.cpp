@@ -7,6 +7,7 @@
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "engine/ScoreVisuals.h"
+#include "engine/Timings.h"
 #include "panels/BoardPanel.h"
 #include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
@@ -304,7 +305,7 @@ void Board::applyTweening(float) {
     }
     engine.tweens().cancel(pieceRecord->extraEffectID);
     const float z = shown->transform.position().z;
-    engine.tweens().move(*shown, {position.x, position.y, z}, 0.15f);
+    engine.tweens().move(*shown, {position.x, position.y, z}, glideTime);
 }
 
 void Board::applyTweeningAfterEffects(float effectSpeed, const std::array<Vec3, 4>& path) {

@@ -213,7 +213,6 @@ private:
     void checkActiveCell(Board& cell, int checkNum);
     void checkSwappedCells(Board& first, Board& second);
     bool askPowerSwaps(Board& first, Board& second, bool execute);
-    int countRun(int xPos, int yPos, int dx, int dy, int mType);
     bool isMoveCandidate(Board& cell);
     bool hasPossibleMove();
     void dealBoard();

@@ -8,6 +8,7 @@
 #include "engine/NormalPiece.h"
 #include "engine/PieceTracker.h"
 #include "engine/ScoreVisuals.h"
+#include "engine/Timings.h"
 #include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
@@ -115,7 +116,7 @@ Routine GameManager::suggestPiece() {
         TweenManager& tweens = engine().tweens();
         Weak<GameObject> target = handle;
         tweens
-            .value(*shown, 0.75f * pieceOriginalSize.x, 1.25f * pieceOriginalSize.x, 1.f,
+            .value(*shown, 0.75f * pieceOriginalSize.x, 1.25f * pieceOriginalSize.x, hintSwellTime,
                    [this, target](float v) {
                        if (GameObject* object = target.get()) {
                            suggestPieceScaler(v, *object);
@@ -125,7 +126,7 @@ Routine GameManager::suggestPiece() {
         // The rotation tween takes the plain way between its values, so the swing starts at -20
         // degrees rather than at 340, which would spin the fruit nearly all the way round.
         shown->transform.localRotation = -20.f;
-        tweens.rotate(*shown, 20.f, 0.8f).pingPong();
+        tweens.rotate(*shown, 20.f, hintSwingTime).pingPong();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "extras/GP_TrayItem.h"
@@ -63,20 +64,14 @@ void GameManager::draggedFromHere(const ArrayRef& pos, const ArrayRef& partner) 
 }
 
 // A swapped piece makes a line only if it may stand in one: worms and colourless specials never do,
-// whatever colour index they carry.
+// whatever colour index they carry. It has landed, so every side of it counts.
 bool GameManager::swapMakesLine(Board& cell) {
     if (!cell.isFilled() || cell.pd()->isSpecial || !cell.panel->isMatchable() || cell.justCreated() ||
-        cell.piece()->markedForDestroy) {
+        cell.piece()->markedForDestroy || !cell.panel->isSwitchable()) {
         return false;
     }
-    const Check directions[] = {Check::UP,      Check::DOWN,     Check::LEFT,       Check::RIGHT,
-                                Check::TopLeft, Check::TopRight, Check::BottomLeft, Check::BottomRight};
-    for (Check d : directions) {
-        if (checkThisPosition(cell.x(), cell.y(), cell.piece()->slotNum, d)) {
-            return true;
-        }
-    }
-    return false;
+    const LinesThrough lines = linesThrough(*this, cell.x(), cell.y(), cell.piece()->slotNum);
+    return formsLine(lines.column) || formsLine(lines.row);
 }
 
 namespace {
@@ -156,18 +151,25 @@ Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
     canMove = gameState == GameState::GameActive;
 }
 
-// Counts same-colour matchable cells walking from {xPos, yPos} by (dx, dy), not counting the start.
-int GameManager::countRun(int xPos, int yPos, int dx, int dy, int mType) {
-    int count = 0;
-    for (int x = xPos + dx, y = yPos + dy; isInside(x, y); x += dx, y += dy) {
-        Board& cell = iBoard(x, y);
-        if (!cell.canBeMatched() || cell.piece()->slotNum != mType) {
-            break;
-        }
-        ++count;
+namespace {
+
+// A piece that would move in from a neighbour leaves out the side it came from: its own cell.
+RunSides sidesAfterMove(Check arrival) {
+    switch (arrival) {
+    case Check::UP:
+        return {.bottom = false};
+    case Check::DOWN:
+        return {.top = false};
+    case Check::LEFT:
+        return {.right = false};
+    case Check::RIGHT:
+        return {.left = false};
+    default:
+        return {};
     }
-    return count;
 }
+
+} // namespace
 
 bool GameManager::checkThisPosition(int xPos, int yPos, int mType, Check dir) {
     if (!isInside(xPos, yPos)) {
@@ -177,25 +179,8 @@ bool GameManager::checkThisPosition(int xPos, int yPos, int mType, Check dir) {
     if (!cell.isFilled() || !cell.panel->isSwitchable()) {
         return false;
     }
-    int vertical = 0;
-    if (dir != Check::UP) {
-        vertical += countRun(xPos, yPos, 0, -1, mType);
-    }
-    if (dir != Check::DOWN) {
-        vertical += countRun(xPos, yPos, 0, 1, mType);
-    }
-    if (vertical >= 2) {
-        return true;
-    }
-    int horizontal = 0;
-    if (dir != Check::RIGHT) {
-        horizontal += countRun(xPos, yPos, -1, 0, mType);
-    }
-    if (dir == Check::LEFT) {
-        return horizontal >= 2;
-    }
-    horizontal += countRun(xPos, yPos, 1, 0, mType);
-    return horizontal >= 2;
+    const LinesThrough lines = linesThrough(*this, xPos, yPos, mType, sidesAfterMove(dir));
+    return formsLine(lines.column) || formsLine(lines.row);
 }
 
 bool GameManager::checkThisPosition(Board* cell, int type, Check dir) {

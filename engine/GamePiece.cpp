@@ -7,6 +7,7 @@
 #include "engine/GameManager.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
+#include "engine/Timings.h"
 #include "extras/GP_PieceScripts.h"
 #include "extras/GP_TrayBasket.h"
 #include "level/WinningConditions.h"
@@ -14,12 +15,6 @@
 #include "platform/Engine.h"
 
 namespace orchard {
-
-namespace {
-
-constexpr double thrownFruitLifetime = 3.0;
-
-} // namespace
 
 GamePiece::GamePiece(PieceDefinition* newPd, Board* newMaster, int type, Vec3 newPosition)
     : slotNum(type), master(newMaster), pd(newPd), position(newPosition) {}
@@ -132,7 +127,7 @@ void GamePiece::DestroyPiece(GameObject& a) {
     if (auto* collider = a.getComponent<CircleCollider2D>()) {
         collider->passesPointerThrough = true;
     }
-    engine.tweens().rotate(a, static_cast<float>(engine.random().range(180, 600)), 1.5f);
+    engine.tweens().rotate(a, static_cast<float>(engine.random().range(180, 600)), thrownFruitSpinTime);
     auto* body = a.getComponent<Rigidbody2D>();
     if (!body) {
         body = &a.addComponent<Rigidbody2D>();

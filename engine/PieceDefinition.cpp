@@ -4,22 +4,9 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/LineRuns.h"
 
 namespace orchard {
-
-namespace {
-
-// Adds the same-colour matchable cells met walking in one direction, nearest first.
-void collectRun(Board& from, BoardDirection direction, int colour, BoardList& into) {
-    for (Board* cell : from.getAllBoardInDirection(direction)) {
-        if (!cell->canBeMatched() || cell->piece()->slotNum != colour) {
-            return;
-        }
-        into.push_back(cell);
-    }
-}
-
-} // namespace
 
 GameManager* PieceDefinition::gm() const {
     return BrixUtils::gm();
@@ -67,21 +54,16 @@ void PieceDefinition::checkPattern(int xPos, int yPos, int checkNum) {
         return;
     }
     const int colour = cell.piece()->slotNum;
-    BoardList linkedCubesX;
-    BoardList linkedCubesY;
+    LinesThrough lines = linesThrough(manager, xPos, yPos, colour);
+    if (!formsLine(lines.column)) {
+        lines.column.clear();
+    }
+    if (!formsLine(lines.row)) {
+        lines.row.clear();
+    }
     BoardList linkedCubesTRBL;
     BoardList linkedCubesTLBR;
-    collectRun(cell, BoardDirection::Top, colour, linkedCubesY);
-    collectRun(cell, BoardDirection::Bottom, colour, linkedCubesY);
-    if (linkedCubesY.size() <= 1) {
-        linkedCubesY.clear();
-    }
-    collectRun(cell, BoardDirection::Left, colour, linkedCubesX);
-    collectRun(cell, BoardDirection::Right, colour, linkedCubesX);
-    if (linkedCubesX.size() <= 1) {
-        linkedCubesX.clear();
-    }
-    manager.validateMatch(checkNum, xPos, yPos, linkedCubesX, linkedCubesY, linkedCubesTRBL, linkedCubesTLBR);
+    manager.validateMatch(checkNum, xPos, yPos, lines.row, lines.column, linkedCubesTRBL, linkedCubesTLBR);
 }
 
 } // namespace orchard

@@ -180,12 +180,15 @@ bool BoardLayout::findPrematches(int xPos, int yPos) {
     if ((!matchable && !isManualCell(*this, xPos, yPos)) || !cell.piece()) {
         return false;
     }
-    const int color = cell.piece()->slotNum;
-    if (1 + runLength(*gm, xPos, yPos, 0, 1, color) >= 3) {
+    // Cells are visited in grid order, so every line is met at its first cell: looking towards the
+    // top and the right is enough.
+    const LinesThrough lines =
+        linesThrough(*gm, xPos, yPos, cell.piece()->slotNum, {.bottom = false, .left = false});
+    if (formsLine(lines.column)) {
         recolor(*gm, pickRecolored(*this, xPos, yPos, 0, 1));
         return true;
     }
-    if (gm->boardType != BoardType::Square || runLength(*gm, xPos, yPos, 1, 0, color) < 2) {
+    if (!formsLine(lines.row)) {
         return false;
     }
     recolor(*gm, pickRecolored(*this, xPos, yPos, 1, 0));

@@ -1,6 +1,7 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "level/ShippedLevels.h"
+#include "level/Timings.h"
 #include "level/WinningConditions.h"
 #include "meta/MapProgress.h"
 #include "meta/MusicControll.h"
@@ -57,7 +58,7 @@ Routine WinningConditions::gameOver() {
         endReason = "goal";
     }
     GameEvents::emit({.type = "levelEnd", .won = wonAtEnd, .reason = endReason});
-    co_await wait(0.3);
+    co_await wait(endPause);
     // A lost level earns no leftover bonus: its board only comes to rest.
     if (wonAtEnd) {
         co_await spendLeftovers();
@@ -84,20 +85,20 @@ Routine WinningConditions::spendLeftovers() {
 
 Routine WinningConditions::convertLeftovers() {
     while (!gm->checkedPossibleMove) {
-        co_await wait(0.5);
+        co_await wait(conversionWaitStep);
     }
     while (isTimerGame && convertTime()) {
-        co_await wait(0.5);
+        co_await wait(timeConversionStep);
     }
     while (isMaxMovesGame && convertMoves()) {
-        co_await wait(0.2);
+        co_await wait(moveConversionStep);
     }
 }
 
 Routine WinningConditions::popSpecials() {
     while (true) {
         if (!gm->checkedPossibleMove) {
-            co_await wait(0.3);
+            co_await wait(popWaitStep);
         } else if (hasRemainingSpecials()) {
             popASpecialPiece();
             co_await wait(gm->gameUpdateSpeed);
@@ -144,7 +145,7 @@ Routine WinningConditions::validateWinLose() {
     const long long finalScore = gm->score;
     const int stars = starsFor(finalScore);
     for (int i = 0; i < stars; ++i) {
-        co_await wait(0.7);
+        co_await wait(starStep);
         showStar(static_cast<size_t>(i));
     }
     GameEvents::emit({.type = "gameOver", .amount = stars, .won = wonAtEnd});

@@ -1,17 +1,9 @@
 #include "engine/GameManager.h"
+#include "level/Timings.h"
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
 
 namespace orchard {
-
-namespace {
-
-// Longer than any wait between the steps of one power (a sweep reaches its last cell 0.8 s after
-// its first), so a power still on its way shows itself before the board counts as done.
-constexpr double quietPeriod = 1.0;
-constexpr double quietCheckStep = 0.1;
-
-} // namespace
 
 // Settled in the engine's sense (no cell moving, no piece marked or just made, no power under way)
 // and searched for moves since.

@@ -3,6 +3,7 @@
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "level/Timings.h"
 #include "panels/BoardPanel.h"
 #include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
@@ -99,7 +100,7 @@ void WinningConditions::startThisGame() {
 Routine WinningConditions::timer() {
     while (!isGameOver) {
         timeKeeper += 1.f;
-        co_await wait(1.0);
+        co_await wait(clockTick);
     }
 }
 

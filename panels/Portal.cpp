@@ -13,10 +13,13 @@ namespace orchard {
 
 namespace {
 
+// How long one turn of the portal's swirl takes, in seconds.
+constexpr float swirlTurnTime = 3.f;
+
 // One slow turn of the portal's swirl, once.
 void turnOnce(BoardPanel& bp) {
     if (GameObject* back = bp.backPanel.get()) {
-        back->engine().tweens().rotate(*back, back->transform.localRotation - 359.f, 3.f);
+        back->engine().tweens().rotate(*back, back->transform.localRotation - 359.f, swirlTurnTime);
     }
 }
 

@@ -32,7 +32,7 @@ void BombPiece::doBombPowerSparing(const ArrayRef& arrayRef, int radius, const B
     GameManager& manager = *gm();
     for (Board* cell : manager.getBoardsFromDistance(arrayRef, 1, radius)) {
         if (cell != spared) {
-            manager.destroyInTime(*cell, 0.1f, scorePerCube);
+            manager.destroyInTime(*cell, blastDelay, scorePerCube);
         }
     }
 }
@@ -62,8 +62,8 @@ Routine BombPiece::doPowerMergeX(ArrayRef posA, ArrayRef posB, int radius) {
     const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
-    manager.destroyInTimeMarked(posA, 0.1f, scorePerCube);
-    manager.destroyInTimeMarked(posB, 0.1f, scorePerCube);
+    manager.destroyInTimeMarked(posA, blastDelay, scorePerCube);
+    manager.destroyInTimeMarked(posB, blastDelay, scorePerCube);
     doBombPower(posB, radius);
     playSound(&MusicControll::horizontal);
     playEffect(animType::BOMBX3, posB);
@@ -98,8 +98,8 @@ Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std:
     const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
-    manager.destroyInTimeMarked(posA, 2.1f, scorePerCube);
-    manager.destroyInTimeMarked(posB, 2.1f, scorePerCube);
+    manager.destroyInTimeMarked(posA, doubleBombFuse, scorePerCube);
+    manager.destroyInTimeMarked(posB, doubleBombFuse, scorePerCube);
     GameObject* shown = thisGp ? thisGp->visual() : nullptr;
     const Vec3 base = shown ? shown->transform.localScale : Vec3{1.f, 1.f, 1.f};
     for (const std::shared_ptr<GamePiece>& bomb : {thisGp, otherGp}) {
@@ -110,7 +110,7 @@ Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std:
     }
     doBombPower(posA, radius);
     doBombPower(posB, radius);
-    co_await wait(2.0);
+    co_await wait(doubleBombAfterBlast);
     for (const std::shared_ptr<GamePiece>& bomb : {thisGp, otherGp}) {
         if (bomb && bomb->master) {
             doBombPower(*bomb->master->arrayRef, 1);

@@ -18,7 +18,7 @@ public:
                       GamePiece* otherGp) override;
     using PieceDefinition::powerMatched;
 
-    // The square of cells within `radius` rings around `arrayRef`, all 0.1 s later.
+    // The square of cells within `radius` rings around `arrayRef`, all blastDelay later.
     void doBombPower(const ArrayRef& arrayRef, int radius);
     // The same blast, leaving the piece in `spared` to the routine that owns it.
     void doBombPowerSparing(const ArrayRef& arrayRef, int radius, const Board* spared);

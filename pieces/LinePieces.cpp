@@ -33,8 +33,8 @@ Routine LinePiece::doPowerMergeHV(ArrayRef posA, ArrayRef posB, Board* thisBd, B
     const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
-    manager.destroyInTimeMarked(*thisBd, 0.1f, scorePerCube);
-    manager.destroyInTimeMarked(*otherBd, 0.1f, scorePerCube);
+    manager.destroyInTimeMarked(*thisBd, blastDelay, scorePerCube);
+    manager.destroyInTimeMarked(*otherBd, blastDelay, scorePerCube);
     playSound(&MusicControll::horizontal);
     ownLine(posB);
     crossingLine(posB);

@@ -15,8 +15,6 @@ namespace orchard {
 
 namespace {
 
-constexpr float flightTime = 1.5f;
-
 // A sweep strikes the coloured fruit of its colour; special pieces are never struck.
 bool sweptBy(const Board& cell, int slotNum) {
     return cell.isFilled() && !cell.pd()->isSpecial && cell.piece()->slotNum == slotNum;
@@ -73,7 +71,7 @@ bool SpecialFive::shapeFound(const BoardList& x, const BoardList& y, const Board
 bool SpecialFive::performPower(const ArrayRef& arrayRef) {
     GameManager& manager = *gm();
     const int colour = engine().random().range(0, manager.NumOfActiveType);
-    startRoutine(specialFiveColored(arrayRef, &manager.iBoard(arrayRef), colour, 2.f, true));
+    startRoutine(specialFiveColored(arrayRef, &manager.iBoard(arrayRef), colour, setOffFiveDelay, true));
     return false;
 }
 
@@ -96,7 +94,7 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
         startRoutine(specialMergeFive(posA, posB, five, other, 0.f));
         break;
     case Partner::line:
-        startRoutine(doPowerMergeFiveVH(posA, posB, five, other, 1.5f));
+        startRoutine(doPowerMergeFiveVH(posA, posB, five, other, convertedLinesDelay));
         break;
     case Partner::bomb:
         startRoutine(doPowerMergeFiveX(posA, posB, five, other));
@@ -110,7 +108,7 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
     return true;
 }
 
-// Cells are taken in grid order as the scan reaches them, one every 0.05 s; each flight lands
+// Cells are taken in grid order as the scan reaches them, one every fiveSweepStep; each flight lands
 // as its fruit is destroyed.
 Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int slotNum, float delay,
                                         bool visuals) {
@@ -120,13 +118,13 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
         playSound(&MusicControll::matchFiveSoundFx);
         playEffect(animType::RAINBOW, arrayRef);
     }
-    const float delayPerPiece = flightTime;
+    const float delayPerPiece = fiveFlightTime;
     co_await wait(delay);
     for (const auto& cell : manager.cells()) {
         if (!sweptBy(*cell, slotNum)) {
             continue;
         }
-        co_await wait(0.05);
+        co_await wait(fiveSweepStep);
         GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
         // The piece may not stand on its cell yet: a fruit just swapped with the five is still
         // seen where it stood. Another power may have emptied the cell during the wait.
@@ -150,7 +148,7 @@ Routine SpecialFive::specialMergeFive(ArrayRef posA, ArrayRef posB, std::shared_
     const int colour = otherGp->slotNum;
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
-    startRoutine(specialFiveColored(posB, thisGp->master, colour, 1.f, true));
+    startRoutine(specialFiveColored(posB, thisGp->master, colour, swappedFiveDelay, true));
     hide(*thisGp);
 }
 
@@ -172,7 +170,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
             continue;
         }
         const int r = engine().random().range(0, 2);
-        co_await wait(0.2);
+        co_await wait(lineConversionStep);
         PieceDefinition* line = r == 0 ? static_cast<PieceDefinition*>(kindInPlay<HorizontalPiece>())
                                        : static_cast<PieceDefinition*>(kindInPlay<VerticalPiece>());
         // A cell emptied during the wait has nothing left to convert.
@@ -183,7 +181,9 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
         playEffect(animType::CONVERTSPEC, *cell->arrayRef);
         toBeDestroyed.push_back(cell->piece());
     }
-    manager.destroyInTimeMarked(*thisGp, 0.2f * static_cast<float>(toBeDestroyed.size()), scorePerCube);
+    const float conversions =
+        static_cast<float>(lineConversionStep) * static_cast<float>(toBeDestroyed.size());
+    manager.destroyInTimeMarked(*thisGp, conversions, scorePerCube);
     co_await wait(delay);
     while (!toBeDestroyed.empty()) {
         const int index = engine().random().range(0, static_cast<int>(toBeDestroyed.size()));
@@ -192,7 +192,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
         // A line piece already fired by another one's sweep is gone and is passed over.
         if (isLinePiece(picked->pd)) {
             picked->master->destroyBox();
-            co_await wait(engine().random().range(0.5f, 1.5f));
+            co_await wait(engine().random().range(convertedLineGapMin, convertedLineGapMax));
         }
     }
 }
@@ -217,13 +217,13 @@ Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared
     if (BombPiece* bomb = kindInPlay<BombPiece>()) {
         bomb->doBombPowerSparing(*otherGp->master->arrayRef, 2, fiveCell);
     }
-    co_await wait(2.0);
+    co_await wait(fiveBombSecondSweep);
     int second = 0;
     if (!drawSecondColour(slotNum, second)) {
         co_return;
     }
-    manager.destroyInTimeMarked(*fiveCell, 4.f, scorePerCube);
-    startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, second, 2.f, true));
+    manager.destroyInTimeMarked(*fiveCell, fiveBombFiveLifetime, scorePerCube);
+    startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, second, fiveBombSecondSweepDelay, true));
 }
 
 // With a single colour in play there is no second colour to sweep.

@@ -27,7 +27,7 @@ bool SpecialPieceKind::matchConditions(int xPos, int yPos, BoardList& linkedCube
         cell.convertToSpecial(this, 0);
     }
     cell.panelHit();
-    manager.lockJustCreated(xPos, yPos, 0.3f);
+    manager.lockJustCreated(xPos, yPos, justMadeLockTime);
     if (const int baskets = basketsForMaking(); baskets > 0) {
         if (auto* tray = scene().findComponent<GP_TrayBasket>()) {
             tray->startRoutine(tray->AddBasket(baskets, cell.position, 0));
@@ -89,7 +89,10 @@ std::shared_ptr<GamePiece> held(GamePiece* gp) {
 
 void pulse(GamePiece& gp, Vec3 base) {
     if (GameObject* shown = gp.visual()) {
-        shown->engine().tweens().scale(*shown, {1.45f * base.x, 1.45f * base.y, base.z}, 0.5f).pingPong();
+        shown->engine()
+            .tweens()
+            .scale(*shown, {1.45f * base.x, 1.45f * base.y, base.z}, pulseTime)
+            .pingPong();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "effects/AnimType.h"
 #include "engine/PieceDefinition.h"
 #include "meta/MusicControll.h"
+#include "pieces/Timings.h"
 #include "platform/Vec.h"
 
 #include <memory>
@@ -39,10 +40,6 @@ protected:
     // Every cell of the board once, waveStep later per step of |dx| + |dy| from `centre`.
     void diamondWave(const ArrayRef& centre, int mScore);
 };
-
-// Seconds between two cells of a travelling sweep, and between two steps of a diamond wave.
-inline constexpr float sweepStep = 0.1f;
-inline constexpr float waveStep = 0.05f;
 
 // A piece held for the length of a routine, so that waiting never leaves it dangling.
 std::shared_ptr<GamePiece> held(GamePiece* gp);
