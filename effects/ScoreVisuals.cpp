@@ -1,4 +1,4 @@
-#include "engine/ScoreVisuals.h"
+#include "effects/ScoreVisuals.h"
 
 #include "platform/Engine.h"
 
