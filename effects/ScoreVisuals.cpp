@@ -59,10 +59,4 @@ void NoMoreMoves::start() {
     engine().tweens().scale(gameObject(), {2.f * current.x, 2.f * current.y, current.z}, 0.5f);
 }
 
-void Lifespan::onEnable() {
-    if (auto* particles = gameObject().getComponent<ParticleEffect>()) {
-        scene().destroy(gameObject(), particles->startLifetime + particles->duration);
-    }
-}
-
 } // namespace orchard

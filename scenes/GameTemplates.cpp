@@ -1,5 +1,6 @@
 #include "scenes/GameTemplates.h"
 
+#include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
 #include "extras/GP_ParticalScripts.h"
