@@ -1,8 +1,8 @@
 #include "effects/VisualManager.h"
 
+#include "effects/ScoreVisuals.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
-#include "engine/ScoreVisuals.h"
 
 #include <string>
 

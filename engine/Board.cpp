@@ -1,12 +1,12 @@
 #include "engine/Board.h"
 
+#include "effects/ScoreVisuals.h"
 #include "effects/VisualManager.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
-#include "engine/ScoreVisuals.h"
 #include "engine/Timings.h"
 #include "panels/BoardPanel.h"
 #include "panels/PanelDefinition.h"

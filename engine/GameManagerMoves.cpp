@@ -1,4 +1,5 @@
 #include "effects/CustomAnimations.h"
+#include "effects/ScoreVisuals.h"
 #include "effects/VisualManager.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
@@ -7,7 +8,6 @@
 #include "engine/GamePiece.h"
 #include "engine/NormalPiece.h"
 #include "engine/PieceTracker.h"
-#include "engine/ScoreVisuals.h"
 #include "engine/Timings.h"
 #include "panels/BoardPanel.h"
 #include "platform/Engine.h"

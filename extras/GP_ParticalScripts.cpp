@@ -1,7 +1,7 @@
 #include "extras/GP_ParticalScripts.h"
 
+#include "effects/ParticleCleanUp.h"
 #include "platform/Engine.h"
-#include "platform/Visuals.h"
 
 namespace orchard {
 
@@ -15,10 +15,9 @@ void GP_ParticalScripts::update() {
     }
 }
 
-// An effect plays for its duration, and its last particles live on for their lifetime.
 bool GP_ParticalScripts::isPlaying() const {
     const auto* particles = gameObject().getComponent<ParticleEffect>();
-    return particles && engine().time() - startedAt < particles->duration + particles->startLifetime;
+    return particles && engine().time() - startedAt < playOutTime(*particles);
 }
 
 } // namespace orchard

@@ -1,6 +1,7 @@
 #include "scenes/GameTemplates.h"
 
-#include "engine/ScoreVisuals.h"
+#include "effects/ParticleCleanUp.h"
+#include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
 #include "extras/GP_ParticalScripts.h"
 #include "platform/Engine.h"

@@ -1,3 +1,4 @@
+#include "LiveLevel.h"
 #include "ScenarioFixture.h"
 
 #include "engine/BrixUtils.h"
@@ -55,40 +56,36 @@ void buildLevelWithTray(Scene& scene) {
 }
 
 // A level of five fruits on the still test board (no gravity passes), `stock` baskets in store.
-struct BasketLevel {
-    Engine engine;
+struct BasketLevel : LiveLevel {
     CountingSound* sound = nullptr;
-    GameManager* gm = nullptr;
     GP_TrayBasket* tray = nullptr;
     std::vector<GameEvent> caught;
 
     explicit BasketLevel(int stock, const TestBoard& board = TestBoard(),
                          const json& levelFile = testLevel()) {
-        auto files = std::make_unique<MemoryResourceSource>();
-        files->add("Level/Level1.json", levelFile.dump());
-        engine.setResourceSource(std::move(files));
-        auto counting = std::make_unique<CountingSound>();
-        sound = counting.get();
-        engine.setSound(std::move(counting));
-        engine.prefs().setInt("level", 1);
-        engine.prefs().setInt(Data::keyGio, stock);
-        registerGame(engine);
-        registerBasketTemplates(engine.templates());
-        engine.registerScene("BasketPlay", buildLevelWithTray);
-        GameEvents::setListener([this](const GameEvent& event) {
-            if (event.type == "caught") {
-                caught.push_back(event);
-            }
-        });
-        // Class-wide: whatever an earlier level threw must not let this tray move baskets.
-        GP_TrayBasket::checkMoveBasket = false;
-        engine.loadSceneNow("BasketPlay");
-        gm = BrixUtils::gm();
-        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
-        engine.step();
+        load(LevelSetup()
+                 .playing(levelFile)
+                 .storing(Data::keyGio, stock)
+                 .onBoard(board.rowTexts())
+                 .inScene("BasketPlay")
+                 .before([this](Engine& game) { withTray(game); })
+                 .hearing([this](const GameEvent& event) {
+                     if (event.type == "caught") {
+                         caught.push_back(event);
+                     }
+                 }));
         tray = engine.activeScene().findComponent<GP_TrayBasket>();
     }
-    ~BasketLevel() { GameEvents::setListener(nullptr); }
+
+    void withTray(Engine& game) {
+        auto counting = std::make_unique<CountingSound>();
+        sound = counting.get();
+        game.setSound(std::move(counting));
+        registerBasketTemplates(game.templates());
+        game.registerScene("BasketPlay", buildLevelWithTray);
+        // Class-wide: whatever an earlier level threw must not let this tray move baskets.
+        GP_TrayBasket::checkMoveBasket = false;
+    }
 
     GameObject* basketAt(int slot) const { return tray->lstBasketMove[static_cast<size_t>(slot)].get(); }
     GP_BasketProperty& basket(int slot) const { return *basketAt(slot)->getComponent<GP_BasketProperty>(); }

@@ -1,20 +1,15 @@
 #pragma once
 
+#include "LiveLevel.h"
 #include "ScenarioFixture.h"
 
 #include "engine/BrixUtils.h"
-#include "engine/GameEvents.h"
-#include "engine/GameManager.h"
 #include "level/WinningConditions.h"
-#include "platform/Engine.h"
-#include "scenes/GameScenes.h"
-#include "sim/BoardTokens.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace orchard::testing {
 
@@ -28,34 +23,15 @@ inline TestBoard stillBoard() {
 
 // The level scene in process, after its first frame: the goal's first status and check passes
 // have run, and the following ones come every whole second from now.
-struct GoalLevel {
-    Engine engine;
-    LogCapture log;
-    GameManager* gm = nullptr;
+struct GoalLevel : LiveLevel {
     WinningConditions* goal = nullptr;
-    std::vector<GameEvent> events;
 
     explicit GoalLevel(const nlohmann::json& level, const nlohmann::json& settings = nlohmann::json::object(),
-                       const TestBoard& board = stillBoard(), int levelNumber = 1) {
-        engine.log().setSink(log.sink());
-        // Every level up to the one played ships, as on a real map.
-        auto files = std::make_unique<MemoryResourceSource>();
-        for (int number = 1; number <= levelNumber; ++number) {
-            files->add("Level/Level" + std::to_string(number) + ".json", level.dump());
-        }
-        engine.setResourceSource(std::move(files));
-        engine.prefs().setInt("level", levelNumber);
-        GameEvents::setListener([this](const GameEvent& event) { events.push_back(event); });
-        registerGame(engine, SceneSettings(settings));
-        engine.loadSceneNow("GamePlay");
-        gm = BrixUtils::gm();
+                       const TestBoard& board = stillBoard(), int levelNumber = 1)
+        : LiveLevel(
+              LevelSetup().playing(level, levelNumber).withSettings(settings).onBoard(board.rowTexts())) {
         goal = BrixUtils::wc();
-        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
-        engine.step();
     }
-    ~GoalLevel() { GameEvents::setListener(nullptr); }
-    GoalLevel(const GoalLevel&) = delete;
-    GoalLevel& operator=(const GoalLevel&) = delete;
 
     // Steps frame by frame until `done` holds or `seconds` have passed; says whether it held.
     bool runUntil(const std::function<bool()>& done, double seconds) {
@@ -64,16 +40,6 @@ struct GoalLevel {
             engine.step();
         }
         return done();
-    }
-
-    std::vector<GameEvent> eventsOf(const std::string& type) const {
-        std::vector<GameEvent> found;
-        for (const GameEvent& event : events) {
-            if (event.type == type) {
-                found.push_back(event);
-            }
-        }
-        return found;
     }
 
     bool hasResult() const { return !eventsOf("gameOver").empty(); }

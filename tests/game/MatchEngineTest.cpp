@@ -1,3 +1,4 @@
+#include "LiveLevel.h"
 #include "ScenarioFixture.h"
 
 #include "engine/BrixRelay.h"
@@ -241,23 +242,9 @@ TEST(MatchEngine, AHintShowsAfterFiveIdleSecondsOnASettledBoard) {
 
 namespace {
 
-// The level scene in process, for what a report does not show.
-struct LevelInProcess {
-    Engine engine;
-    LogCapture log;
-    GameManager* gm = nullptr;
-
-    explicit LevelInProcess(const json& level) {
-        engine.log().setSink(log.sink());
-        auto files = std::make_unique<MemoryResourceSource>();
-        files->add("Level/Level1.json", level.dump());
-        engine.setResourceSource(std::move(files));
-        engine.prefs().setInt("level", 1);
-        registerGame(engine);
-        engine.loadSceneNow("GamePlay");
-        gm = BrixUtils::gm();
-        engine.step();
-    }
+// The level scene in process, for what a report does not show, on the board it deals.
+struct LevelInProcess : LiveLevel {
+    explicit LevelInProcess(const json& level) : LiveLevel(LevelSetup().playing(level)) {}
 };
 
 } // namespace

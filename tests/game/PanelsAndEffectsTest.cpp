@@ -1,8 +1,10 @@
+#include "LiveLevel.h"
+
+#include "effects/ScoreVisuals.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
-#include "engine/ScoreVisuals.h"
 #include "platform/Engine.h"
 #include "scenes/GameScenes.h"
 #include "sim/BoardTokens.h"
@@ -447,29 +449,17 @@ private:
 
 // The level scene built in this process, for what a report does not show: effects, texts,
 // sounds. The journal holds game events and sounds in the order they happened.
-class LevelSceneTest : public ::testing::Test {
+class LevelSceneTest : public ::testing::Test, protected testing::LiveLevel {
 protected:
-    void TearDown() override { GameEvents::setListener(nullptr); }
-
     GameManager* load(const std::vector<Put>& puts, const std::vector<PanelAt>& panels = {},
                       const json& settings = json::object()) {
-        registerGame(engine, SceneSettings(settings));
-        engine.prefs().setInt("level", 1);
-        auto source = std::make_unique<MemoryResourceSource>();
-        source->add("Level/Level1.json", levelFile(panels).dump());
-        engine.setResourceSource(std::move(source));
-        engine.setSound(std::make_unique<RecordingSound>(journal));
-        GameEvents::setListener([this](const GameEvent& event) {
-            journal.push_back(event.type);
-            events.push_back(event);
-        });
-        engine.loadSceneNow("GamePlay");
-        GameManager* gm = BrixUtils::gm();
-        if (gm) {
-            EXPECT_EQ(placeBoard(*gm, boardRows(puts)), "");
-        }
-        engine.step();
-        return gm;
+        return LiveLevel::load(
+            testing::LevelSetup()
+                .playing(levelFile(panels))
+                .withSettings(settings)
+                .onBoard(boardRows(puts))
+                .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
+                .hearing([this](const GameEvent& event) { journal.push_back(event.type); }));
     }
 
     void drag(GameManager& gm, Cell from, Cell to) {
@@ -502,9 +492,7 @@ protected:
         return heard;
     }
 
-    Engine engine;
     std::vector<std::string> journal;
-    std::vector<GameEvent> events;
 };
 
 // Visuals made from a template, which names each after the last part of its path.

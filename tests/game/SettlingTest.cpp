@@ -1,3 +1,4 @@
+#include "LiveLevel.h"
 #include "ScenarioFixture.h"
 
 #include "engine/BrixUtils.h"
@@ -88,28 +89,9 @@ TEST(PowerSettling, ASwapWaitsForTheSweepWhenMovesNeedASettledBoard) {
 }
 
 // The level scene in process, to stop a power half way.
-struct LiveLevel {
-    Engine engine;
-    GameManager* gm = nullptr;
-
-    explicit LiveLevel(const TestBoard& board) {
-        auto files = std::make_unique<MemoryResourceSource>();
-        files->add("Level/Level1.json", testLevel().dump());
-        engine.setResourceSource(std::move(files));
-        engine.prefs().setInt("level", 1);
-        engine.prefs().setInt("totalgio", 500);
-        registerGame(engine, SceneSettings(json::object()));
-        engine.loadSceneNow("GamePlay");
-        gm = BrixUtils::gm();
-        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
-        engine.step();
-    }
-
-    void drag(int x1, int y1, int x2, int y2) {
-        engine.input().press(gm->iBoard(x1, y1).position);
-        engine.input().move(gm->iBoard(x2, y2).position);
-        engine.input().release(gm->iBoard(x2, y2).position);
-    }
+struct SettlingLevel : LiveLevel {
+    explicit SettlingLevel(const TestBoard& board)
+        : LiveLevel(LevelSetup().storing("totalgio", 500).onBoard(board.rowTexts())) {}
 
     template <class Kind> Kind* kind() {
         for (PieceDefinition* candidate : gm->pieceTypes) {
@@ -124,7 +106,7 @@ struct LiveLevel {
 TEST(PowerSettling, AStoppedSweepLeavesTheBoardFreeToSettle) {
     TestBoard board;
     board.set(3, 4, "F").set(4, 4, "2");
-    LiveLevel level(board);
+    SettlingLevel level(board);
     level.engine.runFor(0.5);
     level.drag(3, 4, 4, 4);
     level.engine.runFor(1.0);
@@ -229,7 +211,7 @@ float folded(float degrees) {
 TEST(Hint, TheHintedFruitSwingsTwentyDegreesEachWay) {
     TestBoard board;
     board.set(3, 4, "F").set(4, 4, "2");
-    LiveLevel level(board);
+    SettlingLevel level(board);
     level.engine.runFor(5.6);
     ASSERT_EQ(level.gm->suggestedPieces.size(), 1u);
     GameObject* shown = level.gm->suggestedPieces[0].get();
@@ -253,7 +235,7 @@ TEST(Hint, TheHintedFruitSwingsTwentyDegreesEachWay) {
 TEST(ColourSweep, EachFlightAimsAtThePieceItStrikes) {
     TestBoard board;
     board.set(3, 4, "F").set(4, 4, "2");
-    LiveLevel level(board);
+    SettlingLevel level(board);
     level.engine.runFor(0.5);
     const Vec3 fiveCame = level.gm->iBoard(3, 4).position;
     const Vec3 fruitStood = level.gm->iBoard(4, 4).position;

@@ -1,3 +1,4 @@
+#include "LiveLevel.h"
 #include "ScenarioFixture.h"
 
 #include "engine/BrixUtils.h"
@@ -287,32 +288,16 @@ TEST_P(MakingTest, TheShapeBecomesItsKindAtTheMovedIntoCell) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MakingTest, ::testing::ValuesIn(makings));
 
 // The level scene in process, for what a report does not show.
-struct LiveLevel {
-    Engine engine;
-    GameManager* gm = nullptr;
+struct PiecesLevel : LiveLevel {
+    PiecesLevel(const json& level, const TestBoard& board, const json& settings = json::object())
+        : LiveLevel(LevelSetup().playing(level).withSettings(settings).onBoard(board.rowTexts())) {}
 
-    LiveLevel(const json& level, const TestBoard& board, const json& settings = json::object()) {
-        auto files = std::make_unique<MemoryResourceSource>();
-        files->add("Level/Level1.json", level.dump());
-        engine.setResourceSource(std::move(files));
-        engine.prefs().setInt("level", 1);
-        registerGame(engine, SceneSettings(settings));
-        engine.loadSceneNow("GamePlay");
-        gm = BrixUtils::gm();
-        EXPECT_EQ(placeBoard(*gm, board.rowTexts()), "");
-        engine.step();
-    }
-
-    void drag(Cell from, Cell to) {
-        engine.input().press(gm->iBoard(from.x, from.y).position);
-        engine.input().move(gm->iBoard(to.x, to.y).position);
-        engine.input().release(gm->iBoard(to.x, to.y).position);
-    }
+    void drag(Cell from, Cell to) { LiveLevel::drag(from.x, from.y, to.x, to.y); }
 };
 
 TEST(MakingSpecials, EarnBasketsByKind) {
     for (const Making& making : makings) {
-        LiveLevel level(testLevel(), boardFor(making));
+        PiecesLevel level(testLevel(), boardFor(making));
         level.drag(making.from, making.to);
         level.engine.runFor(1.0);
         auto* tray = level.engine.activeScene().findComponent<GP_TrayBasket>();
@@ -807,7 +792,7 @@ TEST(Worms, RefillsBringWormsWhileTheGoalHasRoomForThem) {
     board.set(0, 0, "0").set(1, 0, "0").set(2, 0, "1").set(3, 0, "0");
     for (int maxOnScreen : {1, 3}) {
         json settings = {{"WinningConditions", {{"chanceToSpawn", 100}, {"maxOnScreen", maxOnScreen}}}};
-        LiveLevel level(wormLevel(), board, settings);
+        PiecesLevel level(wormLevel(), board, settings);
         level.drag({2, 0}, {3, 0});
         level.engine.runFor(4.0);
         std::vector<int> skins;
@@ -832,7 +817,7 @@ TEST(Worms, RefillsBringWormsWhileTheGoalHasRoomForThem) {
 TEST(Worms, NoWormsOutsideAWormLevel) {
     TestBoard board;
     board.set(0, 0, "0").set(1, 0, "0").set(2, 0, "1").set(3, 0, "0");
-    LiveLevel level(testLevel(), board, {{"WinningConditions", {{"chanceToSpawn", 100}}}});
+    PiecesLevel level(testLevel(), board, {{"WinningConditions", {{"chanceToSpawn", 100}}}});
     level.drag({2, 0}, {3, 0});
     level.engine.runFor(4.0);
     EXPECT_EQ(BrixUtils::wc()->treasuresSpawned, 0);

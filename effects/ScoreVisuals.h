@@ -35,10 +35,4 @@ public:
     void start() override;
 };
 
-// Removes a particle effect once its particles are done.
-class Lifespan : public Component {
-public:
-    void onEnable() override;
-};
-
 } // namespace orchard

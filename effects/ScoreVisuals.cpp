@@ -1,4 +1,4 @@
-#include "engine/ScoreVisuals.h"
+#include "effects/ScoreVisuals.h"
 
 #include "platform/Engine.h"
 
@@ -57,12 +57,6 @@ Routine HUDPopUp::showMe() {
 void NoMoreMoves::start() {
     const Vec3 current = transform().localScale;
     engine().tweens().scale(gameObject(), {2.f * current.x, 2.f * current.y, current.z}, 0.5f);
-}
-
-void Lifespan::onEnable() {
-    if (auto* particles = gameObject().getComponent<ParticleEffect>()) {
-        scene().destroy(gameObject(), particles->startLifetime + particles->duration);
-    }
 }
 
 } // namespace orchard
