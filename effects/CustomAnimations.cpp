@@ -1,27 +1,10 @@
 #include "effects/CustomAnimations.h"
 
+#include "effects/Timings.h"
 #include "engine/GameManager.h"
 #include "platform/Engine.h"
 
 namespace orchard {
-
-namespace {
-
-// How long each effect stays before it is removed, in seconds; the others remove themselves.
-// A line piece's arrow.
-constexpr double arrowLifetime = 2.0;
-// The glow where a five goes off.
-constexpr double fiveGlowLifetime = 2.0;
-// A bomb's blast.
-constexpr double bombLifetime = 0.5;
-// The blast of a bomb swapped with a line piece.
-constexpr double bombLineLifetime = 1.0;
-// The flash of a fruit turned into a special.
-constexpr double conversionLifetime = 2.0;
-// A five's flight to a fruit it sweeps.
-constexpr double fiveFlightLifetime = 2.0;
-
-} // namespace
 
 void CustomAnimations::awake() {
     gm = gameObject().getComponent<GameManager>();

@@ -1,5 +1,7 @@
 #include "effects/ScoreVisuals.h"
 
+#include "effects/Timings.h"
+
 #include "platform/Engine.h"
 
 #include <string>
@@ -21,10 +23,10 @@ Routine ComboPopUp::displayCombo(int num) {
     if (combotxt) {
         combotxt->text = "Combo\n" + std::to_string(num);
     }
-    tweens.scale(gameObject(), newSize, 0.5f);
-    co_await wait(0.5);
-    tweens.scale(gameObject(), oriScale, 0.5f);
-    co_await wait(1.0);
+    tweens.scale(gameObject(), newSize, comboGrowTime);
+    co_await wait(comboGrowTime);
+    tweens.scale(gameObject(), oriScale, comboSettleTime);
+    co_await wait(comboHoldTime);
     transform().localScale = {};
 }
 
@@ -50,13 +52,13 @@ void HUDPopUp::display(int score) {
 
 Routine HUDPopUp::showMe() {
     transform().localScale = showSize;
-    co_await wait(0.7);
+    co_await wait(cellScoreTime);
     transform().localScale = hideSize;
 }
 
 void NoMoreMoves::start() {
     const Vec3 current = transform().localScale;
-    engine().tweens().scale(gameObject(), {2.f * current.x, 2.f * current.y, current.z}, 0.5f);
+    engine().tweens().scale(gameObject(), {2.f * current.x, 2.f * current.y, current.z}, noMoreMovesGrowTime);
 }
 
 } // namespace orchard
