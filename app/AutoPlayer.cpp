@@ -11,7 +11,7 @@
 namespace orchard {
 
 void AutoPlayer::step() {
-    GameManager* gm = BrixUtils::gm();
+    GameManager* gm = BrixUtils::gm(engine);
     if (!gm || gm->gameState != GameState::GameActive || !gm->checkedPossibleMove || --waitFrames > 0) {
         return;
     }

@@ -34,7 +34,7 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
     registerGame(game);
     playLevel(options.level ? *options.level : lastPlayable);
-    if (MusicControll* player = MusicControll::musicControll(); player && player->isMusicOn) {
+    if (MusicControll* player = MusicControll::musicControll(game); player && player->isMusicOn) {
         game.sound().playMusic(player->musicBackground);
     }
 }
@@ -59,7 +59,7 @@ void GameSession::takeOffer() {
 void GameSession::playLevel(int level) {
     game.prefs().setInt("level", level);
     game.loadSceneNow("GamePlay");
-    const GameManager* gm = BrixUtils::gm();
+    const GameManager* gm = BrixUtils::gm(game);
     if (gm && !gm->levelRefused) {
         lastPlayable = level;
         return;
@@ -72,7 +72,7 @@ void GameSession::playLevel(int level) {
 }
 
 void GameSession::toggleMusic() {
-    if (MusicControll* player = MusicControll::musicControll()) {
+    if (MusicControll* player = MusicControll::musicControll(game)) {
         player->isMusicOn = !player->isMusicOn;
         if (player->isMusicOn) {
             game.sound().playMusic(player->musicBackground);
@@ -83,7 +83,7 @@ void GameSession::toggleMusic() {
 }
 
 void GameSession::toggleSound() {
-    if (MusicControll* player = MusicControll::musicControll()) {
+    if (MusicControll* player = MusicControll::musicControll(game)) {
         player->isSoundOn = !player->isSoundOn;
     }
 }

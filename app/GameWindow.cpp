@@ -74,9 +74,9 @@ void toggleFullscreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void toggleGrid(SceneRenderer& scene) {
+void toggleGrid(SceneRenderer& scene, Engine& game) {
     scene.showGrid = !scene.showGrid;
-    if (GameManager* gm = BrixUtils::gm()) {
+    if (GameManager* gm = BrixUtils::gm(game)) {
         gm->showCorners = gm->showGrid = gm->showPaddedTile = scene.showGrid;
     }
 }
@@ -107,7 +107,7 @@ bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSe
         toggleFullscreen(window);
         break;
     case SDLK_g:
-        toggleGrid(scene);
+        toggleGrid(scene, session.engine());
         break;
     case SDLK_m:
         session.toggleMusic();

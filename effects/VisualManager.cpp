@@ -9,7 +9,7 @@
 namespace orchard {
 
 GameManager* VisualManager::gm() const {
-    return BrixUtils::gm();
+    return BrixUtils::gm(engine());
 }
 
 void VisualManager::start() {

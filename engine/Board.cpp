@@ -23,7 +23,7 @@ Board::Board(GameManager& gameManager, ArrayRef boardPosition, Vec3 localPositio
 Board::~Board() = default;
 
 void Board::createScoreHud() {
-    VisualManager* vm = BrixUtils::vm();
+    VisualManager* vm = BrixUtils::vm(gm->engine());
     Log& log = gm->engine().log();
     if (!vm || vm->scoreHUD.empty()) {
         log.write("No scoreHUD prefab detected...");

@@ -7,19 +7,13 @@
 #include "engine/PieceDefinition.h"
 #include "panels/BoardPanel.h"
 #include "panels/PanelDefinition.h"
+#include "platform/Engine.h"
 
 namespace orchard {
 
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnGameStart;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnPlayerMove;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnBoardStabilize;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnCombo;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnComboEnd;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnNoMoreMoves;
-std::vector<BrixRelay::onEventDelegate> BrixRelay::dlgOnBoardReset;
-std::vector<BrixRelay::onEventDelegateScore> BrixRelay::dlgOnScoreIssue;
-std::vector<BrixRelay::onEventDelegateClick> BrixRelay::dlgOnPieceClick;
-std::vector<BrixRelay::onEventDelegateClick> BrixRelay::dlgOnPanelClick;
+BrixRelay& BrixRelay::of(Engine& engine) {
+    return engine.context<BrixRelay>();
+}
 
 namespace {
 
@@ -55,7 +49,7 @@ void BrixRelay::onGameStart() {
 }
 
 void BrixRelay::onPlayerMove() {
-    GameManager* gm = BrixUtils::gm();
+    GameManager* gm = BrixUtils::gm(game);
     for (const auto& cell : gm->cells()) {
         if (cell->isFilled()) {
             cell->pd()->onPlayerMove(*cell);
@@ -71,8 +65,8 @@ void BrixRelay::onPlayerMove() {
 
 void BrixRelay::onBoardStabilize() {
     onComboEnd();
-    GameEvents::emit({.type = "stabilize"});
-    GameManager* gm = BrixUtils::gm();
+    GameEvents::of(game).emit({.type = GameEventType::stabilize});
+    GameManager* gm = BrixUtils::gm(game);
     for (const auto& cell : gm->cells()) {
         if (cell->isFilled()) {
             cell->pd()->onBoardStabilize(*cell);
@@ -89,7 +83,7 @@ void BrixRelay::onCombo() {
 }
 
 void BrixRelay::onComboEnd() {
-    if (GameManager* gm = BrixUtils::gm()) {
+    if (GameManager* gm = BrixUtils::gm(game)) {
         gm->currentCombo = 0;
     }
     invoke(dlgOnComboEnd);
@@ -112,7 +106,7 @@ int BrixRelay::onScoreIssue(int scoreGain, int x, int y) {
 }
 
 void BrixRelay::onPieceClick(int x, int y) {
-    Board& cell = BrixUtils::gm()->iBoard(x, y);
+    Board& cell = BrixUtils::gm(game)->iBoard(x, y);
     if (cell.isFilled()) {
         cell.pd()->onPieceClicked(*cell.piece());
     }
@@ -121,7 +115,7 @@ void BrixRelay::onPieceClick(int x, int y) {
 }
 
 void BrixRelay::onPanelClick(int x, int y) {
-    Board& cell = BrixUtils::gm()->iBoard(x, y);
+    Board& cell = BrixUtils::gm(game)->iBoard(x, y);
     if (cell.panel && cell.panel->pnd) {
         cell.panel->pnd->onPanelClicked(*cell.panel);
     }

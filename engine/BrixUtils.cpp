@@ -10,30 +10,20 @@
 
 namespace orchard {
 
-Weak<GameManager>& BrixUtils::gmRef() {
-    static Weak<GameManager> reference;
-    return reference;
+BrixUtils::LevelReferences& BrixUtils::references(Engine& engine) {
+    return engine.context<LevelReferences>();
 }
 
-Weak<WinningConditions>& BrixUtils::wcRef() {
-    static Weak<WinningConditions> reference;
-    return reference;
-}
-
-Weak<VisualManager>& BrixUtils::vmRef() {
-    static Weak<VisualManager> reference;
-    return reference;
-}
-
-bool BrixUtils::isPooling() {
-    GameManager* manager = gm();
+bool BrixUtils::isPooling(Engine& engine) {
+    GameManager* manager = gm(engine);
     return manager && manager->usingPoolManager;
 }
 
 void BrixUtils::registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals) {
-    gmRef() = Component::weakOf(gameManager);
-    wcRef() = winning ? Component::weakOf(*winning) : Weak<WinningConditions>();
-    vmRef() = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
+    LevelReferences& level = references(gameManager.engine());
+    level.gm = Component::weakOf(gameManager);
+    level.wc = winning ? Component::weakOf(*winning) : Weak<WinningConditions>();
+    level.vm = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
 }
 
 Bounds BrixUtils::findObjectBounds(GameObject& object) {
@@ -50,7 +40,7 @@ Bounds BrixUtils::findObjectBounds(GameObject& object) {
 }
 
 void BrixUtils::autoScaleRatio(GameObject& object, float ratio) {
-    GameManager* manager = gm();
+    GameManager* manager = gm(object.engine());
     if (!manager) {
         return;
     }
@@ -68,7 +58,7 @@ void BrixUtils::autoScaleRatio(GameObject& object, float ratio) {
 }
 
 void BrixUtils::autoScalePadded(GameObject& object) {
-    GameManager* manager = gm();
+    GameManager* manager = gm(object.engine());
     autoScaleRatio(object, manager ? manager->boxPadding : 1.f);
 }
 

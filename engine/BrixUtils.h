@@ -5,13 +5,14 @@
 
 namespace orchard {
 
+class Engine;
 class GameManager;
 class GameObject;
 class VisualManager;
 class WinningConditions;
 
-// The level's class-wide references and the helpers that fit a visual into a cell.
-// The references are handles: after the level scene is gone they read as null.
+// The running level's references and the helpers that fit a visual into a cell. The references
+// belong to one game (its engine) and are handles: after the level scene is gone they read as null.
 class BrixUtils {
 public:
     static constexpr const char* gmPanelName = "GameManagerPanel";
@@ -19,10 +20,10 @@ public:
     static constexpr const char* piecePoolName = "Pieces";
     static constexpr const char* particlePoolName = "Particles";
 
-    static GameManager* gm() { return gmRef().get(); }
-    static WinningConditions* wc() { return wcRef().get(); }
-    static VisualManager* vm() { return vmRef().get(); }
-    static bool isPooling();
+    static GameManager* gm(Engine& engine) { return references(engine).gm.get(); }
+    static WinningConditions* wc(Engine& engine) { return references(engine).wc.get(); }
+    static VisualManager* vm(Engine& engine) { return references(engine).vm.get(); }
+    static bool isPooling(Engine& engine);
     static void registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals);
 
     static Bounds findObjectBounds(GameObject& object);
@@ -32,9 +33,12 @@ public:
     static void autoScaleHexagon(GameObject& object) { autoScaleRatio(object, 1.156f); }
 
 private:
-    static Weak<GameManager>& gmRef();
-    static Weak<WinningConditions>& wcRef();
-    static Weak<VisualManager>& vmRef();
+    struct LevelReferences {
+        Weak<GameManager> gm;
+        Weak<WinningConditions> wc;
+        Weak<VisualManager> vm;
+    };
+    static LevelReferences& references(Engine& engine);
 };
 
 } // namespace orchard

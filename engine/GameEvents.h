@@ -1,14 +1,43 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orchard {
 
-// What happened on the board, for whoever watches: the simulator's report, tests, replays.
-// The game never reads these back.
+class Engine;
+
+// Everything the board tells its watchers about. A new type needs a name in the table of
+// GameEvents.cpp, and every switch over the types in the game flags a type it does not list.
+enum class GameEventType {
+    move,
+    swapBack,
+    match,
+    special,
+    score,
+    destroy,
+    panelHit,
+    hint,
+    stabilize,
+    noMoreMoves,
+    reshuffle,
+    caught,
+    fruitBomb,
+    levelEnd,
+    gameOver,
+};
+
+// The type's name as the scenario report writes it.
+std::string_view eventName(GameEventType type);
+
+// What happened on the board, for whoever watches: the simulator's report, tests, replays, and
+// the sound and effects of the level. The rules never read these back.
 struct GameEvent {
-    std::string type{};
+    GameEventType type = GameEventType::move;
     int x = -1;
     int y = -1;
     int toX = -1;
@@ -24,21 +53,26 @@ struct GameEvent {
     std::string reason{};
 };
 
+// One game's event stream. Listeners are called at once, in the order they subscribed, so every
+// order the rules rely on holds for them too.
 class GameEvents {
 public:
     using Listener = std::function<void(const GameEvent&)>;
-    static void setListener(Listener listener) { current() = std::move(listener); }
-    static void emit(const GameEvent& event) {
-        if (current()) {
-            current()(event);
-        }
-    }
+    using SubscriptionId = int;
+
+    static GameEvents& of(Engine& engine);
+
+    SubscriptionId subscribe(Listener listener);
+    // A listener may leave while an event is being told; it hears nothing more.
+    void unsubscribe(SubscriptionId id);
+    void emit(const GameEvent& event);
 
 private:
-    static Listener& current() {
-        static Listener listener;
-        return listener;
-    }
+    void dropLeavers();
+
+    std::vector<std::pair<SubscriptionId, std::shared_ptr<const Listener>>> listeners;
+    SubscriptionId lastId = 0;
+    int telling = 0;
 };
 
 } // namespace orchard

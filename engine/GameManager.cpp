@@ -29,7 +29,7 @@ void GameManager::awake() {
         canMove = false;
         return;
     }
-    BrixRelay::onPreGameStart();
+    BrixRelay::of(engine()).onPreGameStart();
     initializeGame();
     preGameSetup();
     gameState = GameState::GamePending;
@@ -133,7 +133,7 @@ void GameManager::StartGame() {
     for (const auto& cell : board) {
         cell->onGameStart();
     }
-    BrixRelay::onGameStart();
+    BrixRelay::of(engine()).onGameStart();
 }
 
 void GameManager::preGameSetup() {
@@ -205,16 +205,16 @@ void GameManager::gravityCheck() {
 
 void GameManager::playerMadeAMove() {
     if (movingResetsCombo) {
-        BrixRelay::onComboEnd();
+        BrixRelay::of(engine()).onComboEnd();
     }
     moves += 1;
-    GameEvents::emit({.type = "move"});
-    BrixRelay::onPlayerMove();
+    GameEvents::of(engine()).emit({.type = GameEventType::move});
+    BrixRelay::of(engine()).onPlayerMove();
     notifyBoardHasChanged();
 }
 
 bool GameManager::mayStartMove() const {
-    const WinningConditions* goal = BrixUtils::wc();
+    const WinningConditions* goal = BrixUtils::wc(engine());
     return !goal || !goal->isMaxMovesGame || moves + swapsUnderWay.count() < goal->allowedMoves;
 }
 

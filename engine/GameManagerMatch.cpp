@@ -16,7 +16,8 @@ void GameManager::validateMatch(int checkNum, int xPos, int yPos, BoardList& lin
     if (!kind->matchConditions(xPos, yPos, linkedCubesX, linkedCubesY, linkedCubesTRBL, linkedCubesTLBR)) {
         return;
     }
-    GameEvents::emit({.type = "match", .x = xPos, .y = yPos, .kind = kind->kindName()});
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::match, .x = xPos, .y = yPos, .kind = kind->kindName()});
     const int num = kind->scorePerCube;
     MusicControll& sound = MusicControll::instance(scene());
     sound.MakeSound(sound.dropSoundFx);

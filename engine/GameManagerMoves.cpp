@@ -24,7 +24,7 @@ void GameManager::detectPossibleMoves() {
     }
     isCheckingPossibleMoves = true;
     checkedPossibleMove = true;
-    BrixRelay::onBoardStabilize();
+    BrixRelay::of(engine()).onBoardStabilize();
     suggestedBoards.clear();
     for (const auto& cell : board) {
         if (isMoveCandidate(*cell)) {
@@ -111,7 +111,8 @@ Routine GameManager::suggestPiece() {
             co_return;
         }
         if (auto* tracker = shown->getComponent<PieceTracker>()) {
-            GameEvents::emit({.type = "hint", .x = (*tracker->arrayRef)[0], .y = (*tracker->arrayRef)[1]});
+            GameEvents::of(engine()).emit(
+                {.type = GameEventType::hint, .x = (*tracker->arrayRef)[0], .y = (*tracker->arrayRef)[1]});
         }
         TweenManager& tweens = engine().tweens();
         Weak<GameObject> target = handle;
@@ -143,11 +144,11 @@ void GameManager::suggestPieceScaler(float val, GameObject& go) {
 }
 
 Routine GameManager::resetBoard() {
-    GameEvents::emit({.type = "noMoreMoves"});
+    GameEvents::of(engine()).emit({.type = GameEventType::noMoreMoves});
     if (animScript) {
         animScript->doAnim(animType::NOMOREMOVES, 0, 0);
     }
-    BrixRelay::onNoMoreMoves();
+    BrixRelay::of(engine()).onNoMoreMoves();
     co_await wait(noMoreMoveResetTime);
     // A refused swap may still be on its way back; dealing under it would have it swap two dealt
     // fruits back into the old board's places.
@@ -155,16 +156,16 @@ Routine GameManager::resetBoard() {
         co_await nextFrame();
     }
     notifyBoardHasChanged();
-    GameEvents::emit({.type = "reshuffle"});
+    GameEvents::of(engine()).emit({.type = GameEventType::reshuffle});
     dealBoard();
-    BrixRelay::onComboEnd();
-    BrixRelay::onBoardReset();
+    BrixRelay::of(engine()).onComboEnd();
+    BrixRelay::of(engine()).onBoardReset();
     isCheckingPossibleMoves = false;
 }
 
 void GameManager::increaseCombo() {
     currentCombo += 1;
-    BrixRelay::onCombo();
+    BrixRelay::of(engine()).onCombo();
     if (currentCombo > 1) {
         if (ComboPopUp* banner = comboScript.get()) {
             banner->stopRoutine("displayCombo");
@@ -175,18 +176,19 @@ void GameManager::increaseCombo() {
 }
 
 void GameManager::increaseScore(int num, int x, int y) {
-    int s = BrixRelay::onScoreIssue(num, x, y);
+    int s = BrixRelay::of(engine()).onScoreIssue(num, x, y);
     if (currentCombo >= 1) {
         s = truncateToInt((currentCombo / 10.0 + 1.5) * s);
     }
-    VisualManager* vm = BrixUtils::vm();
+    VisualManager* vm = BrixUtils::vm(engine());
     if (vm && vm->displayScoreHUD && isInside(x, y)) {
         if (HUDPopUp* hud = iBoard(x, y).scoreHUD.get()) {
             hud->display(s);
         }
     }
     score = saturatingAdd<int64_t>(score, s);
-    GameEvents::emit({.type = "score", .x = x, .y = y, .amount = s, .combo = currentCombo});
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::score, .x = x, .y = y, .amount = s, .combo = currentCombo});
 }
 
 } // namespace orchard

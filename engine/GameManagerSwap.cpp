@@ -133,7 +133,8 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
 }
 
 Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
-    GameEvents::emit({.type = "swapBack", .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::swapBack, .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
     MusicControll& sound = MusicControll::instance(scene());
     sound.MakeSound(sound.badMoveSoundFx);
     canMove = false;

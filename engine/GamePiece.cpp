@@ -33,7 +33,7 @@ std::string GamePiece::chooseSkin() {
         return pd->getSkin(slotNum);
     }
     Log& log = gm().engine().log();
-    WinningConditions* wc = BrixUtils::wc();
+    WinningConditions* wc = BrixUtils::wc(gm().engine());
     log.write("sinh con sau");
     const int r = gm().engine().random().range(0, 100);
     log.write("b=" + std::to_string(r));
@@ -87,8 +87,12 @@ void GamePiece::destroy(int i) {
         if (!pd->isSpecial && slotNum >= 0 && slotNum < static_cast<int>(manager.matchCount.size())) {
             manager.matchCount[static_cast<size_t>(slotNum)] += 1;
         }
-        GameEvents::emit(
-            {.type = "destroy", .x = master->x(), .y = master->y(), .kind = pd->kindName(), .slot = slotNum});
+        GameEvents::of(gm().engine())
+            .emit({.type = GameEventType::destroy,
+                   .x = master->x(),
+                   .y = master->y(),
+                   .kind = pd->kindName(),
+                   .slot = slotNum});
         pd->onPieceDestroyed(*this);
         pd = nullptr;
         manager.animScript->doAnim(animType::GLOBALDESTROY, *master->arrayRef);
@@ -118,7 +122,7 @@ void GamePiece::destroyCall(int i) {
 void GamePiece::DestroyPiece(GameObject& a) {
     Engine& engine = a.engine();
     a.tag = "animQua";
-    GP_TrayBasket::checkMoveBasket = true;
+    GP_TrayBasket::counters(engine).checkMoveBasket = true;
     Vec3 at = a.transform.position();
     a.transform.setPosition({at.x, at.y, -5.f});
     if (auto* tracker = a.getComponent<PieceTracker>()) {
@@ -149,7 +153,8 @@ void GamePiece::resetMe(PieceDefinition* pieceType, int skinNum) {
 
 void GamePiece::specialMe(PieceDefinition* specialType) {
     pd = specialType;
-    GameEvents::emit({.type = "special", .x = master->x(), .y = master->y(), .kind = pd->kindName()});
+    GameEvents::of(gm().engine())
+        .emit({.type = GameEventType::special, .x = master->x(), .y = master->y(), .kind = pd->kindName()});
     dressMe();
 }
 

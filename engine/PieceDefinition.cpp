@@ -9,7 +9,7 @@
 namespace orchard {
 
 GameManager* PieceDefinition::gm() const {
-    return BrixUtils::gm();
+    return BrixUtils::gm(engine());
 }
 
 bool PieceDefinition::performPower(const ArrayRef&) {

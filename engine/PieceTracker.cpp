@@ -3,46 +3,50 @@
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 
 namespace orchard {
 
-bool PieceTracker::isBeingDragged = false;
-ArrayRefPtr PieceTracker::dragOrigin;
+PieceTracker::DragState& PieceTracker::drag(Engine& engine) {
+    return engine.context<DragState>();
+}
 
 void PieceTracker::onPointerDown() {
-    dragOrigin = arrayRef;
-    isBeingDragged = true;
+    DragState& state = drag(engine());
+    state.dragOrigin = arrayRef;
+    state.isBeingDragged = true;
 }
 
 void PieceTracker::onPointerEnter() {
-    pointerEnteredCell(arrayRef);
+    pointerEnteredCell(engine(), arrayRef);
 }
 
 // Entering any other cell ends the drag, whether the pointer met its piece or the panel drawn
 // over it; only a neighbour of the pressed piece swaps.
-void PieceTracker::pointerEnteredCell(const ArrayRefPtr& cell) {
-    if (!isBeingDragged || cell == dragOrigin) {
+void PieceTracker::pointerEnteredCell(Engine& engine, const ArrayRefPtr& cell) {
+    DragState& state = drag(engine);
+    if (!state.isBeingDragged || cell == state.dragOrigin) {
         return;
     }
-    GameManager* gm = BrixUtils::gm();
-    if (gm && dragOrigin && cell) {
-        const auto& neighbours = gm->iBoard(*dragOrigin).allNeighbourBoards;
+    GameManager* gm = BrixUtils::gm(engine);
+    if (gm && state.dragOrigin && cell) {
+        const auto& neighbours = gm->iBoard(*state.dragOrigin).allNeighbourBoards;
         Board* here = &gm->iBoard(*cell);
         if (std::find(neighbours.begin(), neighbours.end(), here) != neighbours.end()) {
-            gm->draggedFromHere(*dragOrigin, *cell);
+            gm->draggedFromHere(*state.dragOrigin, *cell);
         }
     }
-    isBeingDragged = false;
+    state.isBeingDragged = false;
 }
 
 void PieceTracker::onPointerUp() {
-    isBeingDragged = false;
+    drag(engine()).isBeingDragged = false;
 }
 
 void PieceTracker::onPointerClick() {
-    BrixRelay::onPieceClick((*arrayRef)[0], (*arrayRef)[1]);
+    BrixRelay::of(engine()).onPieceClick((*arrayRef)[0], (*arrayRef)[1]);
 }
 
 } // namespace orchard

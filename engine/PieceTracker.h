@@ -9,13 +9,17 @@ namespace orchard {
 // press and release on the same piece into a tap.
 class PieceTracker : public Component {
 public:
+    // The one drag of a game: at most one piece is held at a time.
+    struct DragState {
+        bool isBeingDragged = false;
+        ArrayRefPtr dragOrigin;
+    };
+
     ArrayRefPtr arrayRef = std::make_shared<const ArrayRef>(ArrayRef{0, 0});
 
-    static bool isBeingDragged;
-    static ArrayRefPtr dragOrigin;
-
+    static DragState& drag(Engine& engine);
     // The pointer reached the cell at `cell` during a press.
-    static void pointerEnteredCell(const ArrayRefPtr& cell);
+    static void pointerEnteredCell(Engine& engine, const ArrayRefPtr& cell);
 
     void onPointerDown() override;
     void onPointerEnter() override;

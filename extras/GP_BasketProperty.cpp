@@ -45,7 +45,7 @@ void GP_BasketProperty::onTriggerEnter(Collider2D& other) {
     if (WinningConditions* goals = winning.get()) {
         goals->RemoveFruit(name);
     }
-    GameEvents::emit({.type = "caught", .kind = name, .slot = index});
+    GameEvents::of(engine()).emit({.type = GameEventType::caught, .kind = name, .slot = index});
     RemoveCountBasket(1);
     fruit.scene().destroy(fruit);
 }
@@ -78,7 +78,7 @@ void GP_BasketProperty::useUp() {
             }
         }
     }
-    GP_TrayBasket::SoluongBasket -= 1;
+    GP_TrayBasket::counters(engine()).SoluongBasket -= 1;
     scene().destroy(gameObject());
 }
 

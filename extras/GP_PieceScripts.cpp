@@ -23,8 +23,8 @@ GameObject* childAt(const GameObject& object, size_t index) {
 } // namespace
 
 void GP_PieceScripts::start() {
-    WinningConditions* goal = BrixUtils::wc();
-    GameManager* gm = BrixUtils::gm();
+    WinningConditions* goal = BrixUtils::wc(engine());
+    GameManager* gm = BrixUtils::gm(engine());
     if (!goal || !gm) {
         return;
     }
@@ -45,7 +45,8 @@ void GP_PieceScripts::start() {
     b = gm->moves;
     const auto* tracker = gameObject().getComponent<PieceTracker>();
     const ArrayRef cell = tracker ? *tracker->arrayRef : ArrayRef{-1, -1};
-    GameEvents::emit({.type = "fruitBomb", .x = cell[0], .y = cell[1], .amount = soluongBom + 1});
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::fruitBomb, .x = cell[0], .y = cell[1], .amount = soluongBom + 1});
 }
 
 // One chance in fifteen, while the level's bombs last; the chance is drawn only in a bomb level.
@@ -59,7 +60,7 @@ bool GP_PieceScripts::becomesBomb(WinningConditions& goal) {
 // play (before the start, during the end of the level) it neither counts nor goes off.
 void GP_PieceScripts::update() {
     TextMesh* text = txtBom.get();
-    GameManager* gm = BrixUtils::gm();
+    GameManager* gm = BrixUtils::gm(engine());
     if (!text || !gm || gm->gameState != GameState::GameActive || gameObject().tag != bombTag) {
         return;
     }

@@ -14,10 +14,6 @@
 
 namespace orchard {
 
-bool GP_TrayBasket::checkMoveBasket = false;
-int GP_TrayBasket::totalBaket = 0;
-int GP_TrayBasket::SoluongBasket = 0;
-
 namespace {
 
 constexpr double refillPause = 0.4;
@@ -35,6 +31,10 @@ constexpr std::array<int, 10> compactedStart = {0, 4, 3, 3, 3, 2, 1, 1, 0, 0};
 
 } // namespace
 
+GP_TrayBasket::Counters& GP_TrayBasket::counters(Engine& engine) {
+    return engine.context<Counters>();
+}
+
 void GP_TrayBasket::start() {
     gameManager = {};
     if (GameObject* manager = scene().findWithTag("gamemanager")) {
@@ -47,19 +47,19 @@ void GP_TrayBasket::start() {
     if (goals) {
         winning = weakOf(*goals);
     }
-    totalBaket = storedStock();
+    counts().totalBaket = storedStock();
     showStock();
     lstBasketMove.assign(basketCurrent.size(), {});
-    SoluongBasket = 0;
+    counts().SoluongBasket = 0;
     for (size_t i = 0; i < basketCurrent.size(); ++i) {
         GameObject* slot = basketCurrent[i].get();
         if (GameObject* made = slot ? TaoBasket(slot->transform.position()) : nullptr) {
             place(*made, i);
-            ++SoluongBasket;
+            ++counts().SoluongBasket;
         }
     }
     // Without baskets to begin with the tray cannot work, and must not end the level for it.
-    if (SoluongBasket == 0) {
+    if (counts().SoluongBasket == 0) {
         engine().log().write("The basket tray has no baskets: it stays idle");
         setEnabled(false);
     }
@@ -68,15 +68,15 @@ void GP_TrayBasket::start() {
 void GP_TrayBasket::update() {
     showStock();
     if (trayMayChange()) {
-        if (SoluongBasket < static_cast<int>(lstBasketMove.size()) && totalBaket > 0) {
+        if (counts().SoluongBasket < static_cast<int>(lstBasketMove.size()) && counts().totalBaket > 0) {
             startRoutine(InstanceBasket());
         }
-        if (totalBaket == 0) {
+        if (counts().totalBaket == 0) {
             startRoutine(UpdatePosition());
         }
     }
     // Only a level in play can run out: the end phase's powers may use up the last baskets.
-    if (totalBaket == 0 && SoluongBasket == 0 && inPlay()) {
+    if (counts().totalBaket == 0 && counts().SoluongBasket == 0 && inPlay()) {
         if (WinningConditions* goals = winning.get()) {
             goals->checkgio = true;
         }
@@ -94,21 +94,21 @@ int GP_TrayBasket::storedStock() {
 }
 
 bool GP_TrayBasket::inPlay() const {
-    const GameManager* manager = BrixUtils::gm();
+    const GameManager* manager = BrixUtils::gm(engine());
     return manager && manager->gameState == GameState::GameActive;
 }
 
 // Baskets only change places between turns, once every thrown fruit has landed somewhere.
 bool GP_TrayBasket::trayMayChange() const {
-    const GameManager* manager = BrixUtils::gm();
-    return manager && manager->canMove && checkMoveBasket && !scene().findWithTag("animQua");
+    const GameManager* manager = BrixUtils::gm(engine());
+    return manager && manager->canMove && counts().checkMoveBasket && !scene().findWithTag("animQua");
 }
 
 Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
     basketsEarned = saturatingAdd(basketsEarned, amount);
     for (int k = 0; k < amount; ++k) {
         co_await wait(earnStep);
-        totalBaket = saturatingAdd(totalBaket, 1);
+        counts().totalBaket = saturatingAdd(counts().totalBaket, 1);
         flyIcon(position);
         co_await wait(earnStep);
         if (GameObject* source = basketInstance.get()) {
@@ -140,16 +140,16 @@ GameObject* GP_TrayBasket::TaoBasket(Vec3 position) {
 
 Routine GP_TrayBasket::InstanceBasket() {
     for (size_t i = 0; i < lstBasketMove.size(); ++i) {
-        if (lstBasketMove[i] || totalBaket <= 0) {
+        if (lstBasketMove[i] || counts().totalBaket <= 0) {
             continue;
         }
         GameObject* made = TaoBasket(sourcePosition());
         if (!made) {
             co_return;
         }
-        totalBaket -= 1;
+        counts().totalBaket -= 1;
         Data::RemoveData(engine().prefs(), Data::keyGio, 1);
-        SoluongBasket += 1;
+        counts().SoluongBasket += 1;
         place(*made, i);
         const Weak<GameObject> placed = made->handle();
         co_await wait(refillPause);
@@ -246,7 +246,7 @@ void GP_TrayBasket::flyIcon(Vec3 from) {
 
 void GP_TrayBasket::showStock() {
     if (TextMesh* text = txtTotalBasket.get()) {
-        text->text = std::to_string(totalBaket);
+        text->text = std::to_string(counts().totalBaket);
     }
 }
 

@@ -22,12 +22,16 @@ class WinningConditions;
 // middle. No basket on the tray and none in stock loses the level.
 class GP_TrayBasket : public Component {
 public:
-    // Raised by the first thrown fruit; until then the tray never refills or closes up.
-    static bool checkMoveBasket;
-    // Baskets in stock, read from "totalgio" when a tray starts.
-    static int totalBaket;
-    // Baskets standing on the tray.
-    static int SoluongBasket;
+    // The tray's counts, one set per game.
+    struct Counters {
+        // Raised by the first thrown fruit; until then the tray never refills or closes up.
+        bool checkMoveBasket = false;
+        // Baskets in stock, read from "totalgio" when a tray starts.
+        int totalBaket = 0;
+        // Baskets standing on the tray.
+        int SoluongBasket = 0;
+    };
+    static Counters& counters(Engine& engine);
 
     // The places on the tray, left to right.
     std::vector<Weak<GameObject>> basketCurrent;
@@ -63,6 +67,7 @@ public:
     static int firstCompactedSlot(int baskets);
 
 private:
+    Counters& counts() const { return counters(engine()); }
     bool trayMayChange() const;
     int storedStock();
     bool inPlay() const;

@@ -57,7 +57,7 @@ Routine WinningConditions::gameOver() {
     if (wonAtEnd) {
         endReason = "goal";
     }
-    GameEvents::emit({.type = "levelEnd", .won = wonAtEnd, .reason = endReason});
+    GameEvents::of(engine()).emit({.type = GameEventType::levelEnd, .won = wonAtEnd, .reason = endReason});
     co_await wait(endPause);
     // A lost level earns no leftover bonus: its board only comes to rest.
     if (wonAtEnd) {
@@ -148,7 +148,7 @@ Routine WinningConditions::validateWinLose() {
         co_await wait(starStep);
         showStar(static_cast<size_t>(i));
     }
-    GameEvents::emit({.type = "gameOver", .amount = stars, .won = wonAtEnd});
+    GameEvents::of(engine()).emit({.type = GameEventType::gameOver, .amount = stars, .won = wonAtEnd});
     ShowLayerGameover(wonAtEnd, stars);
 }
 

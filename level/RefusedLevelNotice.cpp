@@ -42,7 +42,7 @@ void show(const Weak<TextMesh>& text, const std::string& words) {
 } // namespace
 
 void RefusedLevelNotice::start() {
-    GameManager* gm = BrixUtils::gm();
+    GameManager* gm = BrixUtils::gm(engine());
     if (!gm || !gm->levelRefused) {
         gameObject().setActive(false);
         return;

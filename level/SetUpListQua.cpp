@@ -26,7 +26,7 @@ GameManager* findGameManager(const GameObject& object) {
     if (auto* own = object.getComponent<GameManager>()) {
         return own;
     }
-    return BrixUtils::gm();
+    return BrixUtils::gm(object.engine());
 }
 
 // A kind with fixed answers tells them; any other kind counts as a plain cell.

@@ -24,7 +24,7 @@ bool segmentAngle(float from, float angleSpan, int scoreSpan, long long scoreIn,
 
 void MoveLoadingControll::start() {
     turnNeedle(rotation1);
-    if (WinningConditions* goal = BrixUtils::wc()) {
+    if (WinningConditions* goal = BrixUtils::wc(engine())) {
         a1 = goal->scoreToReach;
         a2 = goal->scoreMilestone2 - goal->scoreToReach;
         a3 = goal->scoreMilestone3 - goal->scoreMilestone2;
@@ -36,8 +36,8 @@ void MoveLoadingControll::start() {
 
 // At exactly the second threshold, and past the third, no segment applies: the needle stays.
 void MoveLoadingControll::update() {
-    GameManager* gm = BrixUtils::gm();
-    WinningConditions* goal = BrixUtils::wc();
+    GameManager* gm = BrixUtils::gm(engine());
+    WinningConditions* goal = BrixUtils::wc(engine());
     if (!gm || !goal) {
         return;
     }

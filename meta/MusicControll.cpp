@@ -4,13 +4,12 @@
 
 namespace orchard {
 
-Weak<MusicControll>& MusicControll::current() {
-    static Weak<MusicControll> player;
-    return player;
+Weak<MusicControll>& MusicControll::current(Engine& engine) {
+    return engine.context<Current>().player;
 }
 
 MusicControll& MusicControll::instance(Scene& scene) {
-    if (MusicControll* existing = musicControll()) {
+    if (MusicControll* existing = musicControll(scene.engine())) {
         return *existing;
     }
     GameObject& object = scene.createObject("MusicControll");
@@ -18,11 +17,11 @@ MusicControll& MusicControll::instance(Scene& scene) {
     return object.addComponent<MusicControll>();
 }
 
-// The first player of a run stays for the whole run; any later copy removes itself at once.
+// The first player of a game stays for the whole game; any later copy removes itself at once.
 void MusicControll::awake() {
-    MusicControll* existing = musicControll();
+    MusicControll* existing = musicControll(engine());
     if (!existing) {
-        current() = weakOf(*this);
+        current(engine()) = weakOf(*this);
     } else if (existing != this) {
         scene().destroy(gameObject());
         return;

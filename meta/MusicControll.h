@@ -7,9 +7,10 @@
 
 namespace orchard {
 
+class Engine;
 class Scene;
 
-// The one sound player of a run: plays every one-shot sound and carries the background music.
+// The one sound player of a game: plays every one-shot sound and carries the background music.
 // Clips are named; an empty name is a clip that is not set.
 class MusicControll : public Component {
 public:
@@ -33,15 +34,18 @@ public:
     bool isMusicOn = true;
     bool firstTime = true;
 
-    static MusicControll* musicControll() { return current().get(); }
-    // The run's sound player, made in this scene when none exists yet.
+    static MusicControll* musicControll(Engine& engine) { return current(engine).get(); }
+    // The game's sound player, made in this scene when none exists yet.
     static MusicControll& instance(Scene& scene);
 
     void awake() override;
     void MakeSound(const std::string& clip);
 
 private:
-    static Weak<MusicControll>& current();
+    struct Current {
+        Weak<MusicControll> player;
+    };
+    static Weak<MusicControll>& current(Engine& engine);
 };
 
 } // namespace orchard

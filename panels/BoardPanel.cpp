@@ -95,7 +95,7 @@ void BoardPanel::createBackPanel() {
 }
 
 void BoardPanel::createDefaultPanel(int i) {
-    VisualManager* vm = BrixUtils::vm();
+    VisualManager* vm = BrixUtils::vm(master->gm->engine());
     if (!vm || vm->defaultSquareBackPanel.empty()) {
         master->gm->engine().log().write("whoops? have you forgotten to provide a default panel prefab?");
         return;
@@ -220,11 +220,12 @@ bool BoardPanel::applyStrike(bool struck) {
     if (!struck) {
         return false;
     }
-    GameEvents::emit({.type = "panelHit",
-                      .x = master->x(),
-                      .y = master->y(),
-                      .kind = pnd->kindName(),
-                      .durability = durability});
+    GameEvents::of(master->gm->engine())
+        .emit({.type = GameEventType::panelHit,
+               .x = master->x(),
+               .y = master->y(),
+               .kind = pnd->kindName(),
+               .durability = durability});
     const std::vector<PanelDefinition*>& kinds = master->gm->panelTypes;
     PanelDefinition* basic = kinds.empty() ? nullptr : kinds.front();
     if (durability >= 0 || !basic || pnd == basic) {

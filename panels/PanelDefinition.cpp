@@ -6,7 +6,7 @@
 namespace orchard {
 
 GameManager* PanelDefinition::gm() const {
-    return BrixUtils::gm();
+    return BrixUtils::gm(engine());
 }
 
 bool PanelDefinition::gotHit(BoardPanel& bp) {

@@ -6,11 +6,11 @@
 namespace orchard {
 
 void PanelTracker::onPointerEnter() {
-    PieceTracker::pointerEnteredCell(arrayRef);
+    PieceTracker::pointerEnteredCell(engine(), arrayRef);
 }
 
 void PanelTracker::onPointerClick() {
-    BrixRelay::onPanelClick((*arrayRef)[0], (*arrayRef)[1]);
+    BrixRelay::of(engine()).onPanelClick((*arrayRef)[0], (*arrayRef)[1]);
 }
 
 } // namespace orchard

@@ -14,7 +14,7 @@
 namespace orchard {
 
 WinningConditions* TreasurePiece::wc() const {
-    return BrixUtils::wc();
+    return BrixUtils::wc(engine());
 }
 
 bool TreasurePiece::matchConditions(int, int, BoardList&, BoardList&, BoardList&, BoardList&) {

@@ -22,6 +22,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace orchard {
@@ -100,6 +103,22 @@ public:
 
     uint64_t nextObjectId() { return ++lastObjectId; }
 
+    // This game's own state of type T for the layers above: made on first use (given this engine
+    // when T takes one), and gone with the engine, after its scenes. Two engines never share it.
+    template <class T> T& context() {
+        auto slot = contexts.find(std::type_index(typeid(T)));
+        if (slot == contexts.end()) {
+            std::shared_ptr<void> made;
+            if constexpr (std::is_constructible_v<T, Engine&>) {
+                made = std::make_shared<T>(*this);
+            } else {
+                made = std::make_shared<T>();
+            }
+            slot = contexts.emplace(std::type_index(typeid(T)), std::move(made)).first;
+        }
+        return *static_cast<T*>(slot->second.get());
+    }
+
 private:
     struct RegisteredScene {
         std::string name;
@@ -128,6 +147,7 @@ private:
     std::vector<RegisteredScene> registeredScenes;
     std::optional<int> requestedScene;
     uint64_t lastObjectId = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> contexts;
     // Declared last so that objects go before the services their components use.
     std::unique_ptr<Scene> keptScene;
     std::unique_ptr<Scene> currentScene;

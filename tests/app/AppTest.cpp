@@ -66,7 +66,8 @@ struct OffscreenGame {
         return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
     }
     Vec3 onScreen(int cellX, int cellY) const {
-        return WorldView::of(session->engine()).toScreen(BrixUtils::gm()->iBoard(cellX, cellY).position);
+        return WorldView::of(session->engine())
+            .toScreen(BrixUtils::gm(session->engine())->iBoard(cellX, cellY).position);
     }
 };
 
@@ -101,8 +102,10 @@ TEST(FrontEnd, AFrameShowsTheBoardWhereTheLayoutPutsIt) {
 TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     OffscreenGame game;
     game.frames(30);
-    std::vector<std::string> events;
-    GameEvents::setListener([&](const GameEvent& event) { events.push_back(event.type); });
+    std::vector<GameEventType> events;
+    GameEvents& stream = GameEvents::of(game.session->engine());
+    const GameEvents::SubscriptionId heard =
+        stream.subscribe([&](const GameEvent& event) { events.push_back(event.type); });
     const Vec3 from = game.onScreen(3, 4);
     const Vec3 to = game.onScreen(4, 4);
     game.input->pressAt(from.x, from.y);
@@ -111,8 +114,8 @@ TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     }
     game.input->releaseAt(to.x, to.y);
     game.frames(40);
-    GameEvents::setListener(nullptr);
-    const bool swapped = std::find(events.begin(), events.end(), "move") != events.end() ||
-                         std::find(events.begin(), events.end(), "swapBack") != events.end();
+    stream.unsubscribe(heard);
+    const bool swapped = std::find(events.begin(), events.end(), GameEventType::move) != events.end() ||
+                         std::find(events.begin(), events.end(), GameEventType::swapBack) != events.end();
     EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
 }

@@ -47,12 +47,12 @@ struct Launch {
 TEST(RefusedLevel, AMissingLevelShowsWhyOffersTheLastPlayableOneAndIsNotRemembered) {
     Launch launch;
     launch.start(2);
-    ASSERT_FALSE(BrixUtils::gm()->levelRefused);
+    ASSERT_FALSE(BrixUtils::gm(launch.engine())->levelRefused);
     ASSERT_FALSE(launch.notice()->gameObject().activeSelf());
 
     launch.start(4);
     RefusedLevelNotice* notice = launch.notice();
-    ASSERT_TRUE(BrixUtils::gm()->levelRefused);
+    ASSERT_TRUE(BrixUtils::gm(launch.engine())->levelRefused);
     ASSERT_TRUE(notice->gameObject().activeSelf()) << "the notice stands over the empty board";
     // The reason is broken into lines to fit the notice.
     std::string reason = notice->reasonText->text;
@@ -64,8 +64,8 @@ TEST(RefusedLevel, AMissingLevelShowsWhyOffersTheLastPlayableOneAndIsNotRemember
 
     launch.engine().input().click(notice->gameObject());
     launch.session->step();
-    ASSERT_FALSE(BrixUtils::gm()->levelRefused);
-    EXPECT_EQ(BrixUtils::gm()->cells().size(), 63u);
+    ASSERT_FALSE(BrixUtils::gm(launch.engine())->levelRefused);
+    EXPECT_EQ(BrixUtils::gm(launch.engine())->cells().size(), 63u);
     EXPECT_EQ(launch.engine().prefs().getInt("level"), 2);
 }
 
@@ -74,7 +74,7 @@ TEST(RefusedLevel, ALaunchWithoutALevelAfterARefusalPlaysTheOfferedLevel) {
     launch.start(9);
     EXPECT_EQ(launch.notice()->offerText->text, "Tap to play level 1");
     launch.start(std::nullopt);
-    EXPECT_FALSE(BrixUtils::gm()->levelRefused);
+    EXPECT_FALSE(BrixUtils::gm(launch.engine())->levelRefused);
     EXPECT_EQ(launch.engine().prefs().getInt("level"), 1);
 }
 

@@ -70,7 +70,7 @@ struct BasketLevel : LiveLevel {
                  .inScene("BasketPlay")
                  .before([this](Engine& game) { withTray(game); })
                  .hearing([this](const GameEvent& event) {
-                     if (event.type == "caught") {
+                     if (event.type == GameEventType::caught) {
                          caught.push_back(event);
                      }
                  }));
@@ -83,9 +83,9 @@ struct BasketLevel : LiveLevel {
         game.setSound(std::move(counting));
         registerBasketTemplates(game.templates());
         game.registerScene("BasketPlay", buildLevelWithTray);
-        // Class-wide: whatever an earlier level threw must not let this tray move baskets.
-        GP_TrayBasket::checkMoveBasket = false;
     }
+
+    GP_TrayBasket::Counters& counts() { return GP_TrayBasket::counters(engine); }
 
     GameObject* basketAt(int slot) const { return tray->lstBasketMove[static_cast<size_t>(slot)].get(); }
     GP_BasketProperty& basket(int slot) const { return *basketAt(slot)->getComponent<GP_BasketProperty>(); }
@@ -128,8 +128,8 @@ TEST(FruitKindName, DropsOnlyAWholeCloneEnding) {
 
 TEST(BasketTray, StartsWithABasketOfSixInEveryPlaceAndShowsTheStock) {
     BasketLevel level(2);
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, slots);
-    EXPECT_EQ(GP_TrayBasket::totalBaket, 2);
+    EXPECT_EQ(level.counts().SoluongBasket, slots);
+    EXPECT_EQ(level.counts().totalBaket, 2);
     EXPECT_EQ(level.tray->txtTotalBasket->text, "2");
     for (int slot = 0; slot < slots; ++slot) {
         ASSERT_NE(level.basketAt(slot), nullptr) << slot;
@@ -156,7 +156,7 @@ TEST(BasketTray, ABasketOfSixGoesOnItsSixthCatch) {
     EXPECT_EQ(level.tray->slotCounts()[4], std::nullopt);
     EXPECT_FALSE(level.tray->slotObject(4)->getComponent<GP_Basket1>()->active);
     EXPECT_TRUE(level.tray->slotObject(3)->getComponent<GP_Basket1>()->active);
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, slots - 1);
+    EXPECT_EQ(level.counts().SoluongBasket, slots - 1);
     ASSERT_EQ(level.caught.size(), 6u);
     for (const GameEvent& event : level.caught) {
         EXPECT_EQ(event.kind, "pear");
@@ -170,10 +170,10 @@ TEST(BasketTray, AUsedUpBasketIsReplacedOnceNoFruitFliesAndPlayMayMove) {
     auto unchanged = [&](const char* why) {
         level.engine.runFor(1.0);
         EXPECT_EQ(level.basketAt(3), nullptr) << why;
-        EXPECT_EQ(GP_TrayBasket::totalBaket, 2) << why;
+        EXPECT_EQ(level.counts().totalBaket, 2) << why;
     };
     unchanged("no fruit thrown in this run yet");
-    GP_TrayBasket::checkMoveBasket = true;
+    level.counts().checkMoveBasket = true;
     GameObject& flying = level.engine.activeScene().createObject("apple");
     flying.tag = "animQua";
     unchanged("a thrown fruit is still about");
@@ -184,14 +184,14 @@ TEST(BasketTray, AUsedUpBasketIsReplacedOnceNoFruitFliesAndPlayMayMove) {
     level.gm->canMove = true;
     level.engine.step();
     ASSERT_NE(level.basketAt(3), nullptr);
-    EXPECT_EQ(GP_TrayBasket::totalBaket, 1);
+    EXPECT_EQ(level.counts().totalBaket, 1);
     EXPECT_EQ(level.storedBaskets(), 1);
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, slots);
+    EXPECT_EQ(level.counts().SoluongBasket, slots);
     EXPECT_EQ(level.basket(3).count, fullBasket);
     expectAt(level.basketAt(3)->transform.position(), level.tray->basketInstance->transform.position());
     level.engine.runFor(1.0);
     expectAt(level.basketAt(3)->transform.position(), level.slotPosition(3));
-    EXPECT_EQ(GP_TrayBasket::totalBaket, 1) << "a full tray takes no more";
+    EXPECT_EQ(level.counts().totalBaket, 1) << "a full tray takes no more";
     EXPECT_EQ(level.tray->txtTotalBasket->text, "1");
 }
 
@@ -220,7 +220,7 @@ TEST(BasketTray, WithoutStockTheBasketsLeftCloseUpInTheMiddle) {
                 level.basket(slot).RemoveCountBasket(fullBasket);
             }
         }
-        GP_TrayBasket::checkMoveBasket = true;
+        level.counts().checkMoveBasket = true;
         level.engine.runFor(1.0);
         for (int slot = 0; slot < slots; ++slot) {
             const int k = slot - row.first;
@@ -233,7 +233,7 @@ TEST(BasketTray, WithoutStockTheBasketsLeftCloseUpInTheMiddle) {
                 EXPECT_EQ(level.basketAt(slot), nullptr) << slot;
             }
         }
-        EXPECT_EQ(GP_TrayBasket::SoluongBasket, static_cast<int>(row.kept.size()));
+        EXPECT_EQ(level.counts().SoluongBasket, static_cast<int>(row.kept.size()));
     }
 }
 
@@ -253,12 +253,12 @@ TEST(BasketTray, AnEarnedBasketArrivesEverySixTenthsOfASecond) {
     level.engine.runFor(0.45);
     for (int k = 1; k <= 5; ++k) {
         // Halfway between the basket counted in and the store written.
-        EXPECT_EQ(GP_TrayBasket::totalBaket, k) << k;
+        EXPECT_EQ(level.counts().totalBaket, k) << k;
         EXPECT_EQ(level.storedBaskets(), k - 1) << k;
         ASSERT_NE(scene.find("basketIcon"), nullptr) << k;
         level.engine.runFor(0.6);
     }
-    EXPECT_EQ(GP_TrayBasket::totalBaket, 5);
+    EXPECT_EQ(level.counts().totalBaket, 5);
     EXPECT_EQ(level.storedBaskets(), 5);
     EXPECT_EQ(level.sound->count("AddBasket"), 5);
     EXPECT_EQ(level.tray->txtTotalBasket->text, "5");
@@ -272,7 +272,7 @@ TEST(BasketTray, TwoFruitsInOneStepUseUpABasketOfOneOnce) {
     const Weak<GameObject> second = level.throwFruit("grape", level.slotPosition(4)).handle();
     level.engine.step();
     EXPECT_EQ(level.basketAt(4), nullptr);
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, slots - 1);
+    EXPECT_EQ(level.counts().SoluongBasket, slots - 1);
     ASSERT_EQ(level.caught.size(), 1u);
     EXPECT_EQ(level.caught[0].kind, "apple");
     EXPECT_FALSE(first);
@@ -285,11 +285,11 @@ TEST(BasketTray, NoBasketLeftAndNoneInStockLosesTheLevel) {
         level.basket(slot).RemoveCountBasket(fullBasket);
     }
     level.engine.step();
-    WinningConditions* goals = BrixUtils::wc();
+    WinningConditions* goals = BrixUtils::wc(level.engine);
     EXPECT_FALSE(goals->checkgio) << "one basket still stands";
     level.basket(slots - 1).RemoveCountBasket(fullBasket);
     level.engine.step();
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, 0);
+    EXPECT_EQ(level.counts().SoluongBasket, 0);
     EXPECT_TRUE(goals->checkgio);
 }
 
@@ -312,7 +312,7 @@ TEST(BasketTray, MissedFruitHopsSpinsAndGoesAfterASecondCountingNothing) {
     level.engine.runFor(0.15);
     EXPECT_FALSE(missed);
     EXPECT_TRUE(level.caught.empty());
-    EXPECT_EQ(GP_TrayBasket::SoluongBasket, slots - 1);
+    EXPECT_EQ(level.counts().SoluongBasket, slots - 1);
     for (int slot = 0; slot < slots; ++slot) {
         EXPECT_EQ(level.tray->slotCounts()[static_cast<size_t>(slot)],
                   slot == 4 ? std::nullopt : std::optional<int>(6));
@@ -340,7 +340,7 @@ TEST(BasketTray, TheLineClearedOnTheBottomRowFallsIntoTheBasketsAndCountsForTheG
         left += count.value_or(0);
     }
     EXPECT_EQ(left, slots * fullBasket - 3);
-    EXPECT_EQ(BrixUtils::wc()->ListTextMesh.at(0)->text, "7/10");
+    EXPECT_EQ(BrixUtils::wc(level.engine)->ListTextMesh.at(0)->text, "7/10");
 }
 
 } // namespace

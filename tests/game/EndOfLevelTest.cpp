@@ -105,7 +105,7 @@ TEST(EndOfLevel, StarsAndTheResultByScoreAndGoal) {
         level.engine.runFor(0.5);
         r.play(level);
         ASSERT_TRUE(level.finish()) << r.what;
-        const GameEvent result = level.eventsOf("gameOver")[0];
+        const GameEvent result = level.eventsOf(GameEventType::gameOver)[0];
         EXPECT_EQ(result.amount, r.stars) << r.what;
         EXPECT_EQ(result.won, r.won) << r.what;
         EXPECT_EQ(starsShown(*level.goal), r.stars) << r.what << ": the stars show, on a lost level too";
@@ -127,7 +127,7 @@ TEST(EndOfLevel, WithoutAGameOverMessageNothingIsShownOrSaved) {
     level.goal->GameOverMessage = {};
     scoreThenMovesOut(2500)(level);
     ASSERT_TRUE(level.finish());
-    EXPECT_TRUE(level.eventsOf("gameOver")[0].won);
+    EXPECT_TRUE(level.eventsOf(GameEventType::gameOver)[0].won);
     EXPECT_FALSE(level.goal->LayerWinAnim->gameObject().activeSelf());
     EXPECT_FALSE(level.engine.prefs().hasKey("DataMap"));
 }
@@ -161,8 +161,8 @@ TEST(EndOfLevel, LeftoversBecomeSpecialsThatAllGoOffBeforeTheStarsAreCounted) {
         const size_t ended = live.events.size();
         ASSERT_TRUE(live.finish()) << c.what;
         int conversions = 0;
-        for (size_t i = ended; i < live.events.size() && live.events[i].type != "destroy"; ++i) {
-            if (live.events[i].type == "special") {
+        for (size_t i = ended; i < live.events.size() && live.events[i].type != GameEventType::destroy; ++i) {
+            if (live.events[i].type == GameEventType::special) {
                 ++conversions;
                 const std::set<std::string> leftoverKinds = {"HorizontalPiece", "VerticalPiece", "BombPiece"};
                 EXPECT_TRUE(leftoverKinds.count(live.events[i].kind))
@@ -171,7 +171,7 @@ TEST(EndOfLevel, LeftoversBecomeSpecialsThatAllGoOffBeforeTheStarsAreCounted) {
         }
         EXPECT_EQ(conversions, c.conversions) << c.what;
         EXPECT_FALSE(live.goal->hasRemainingSpecials()) << c.what << ": every special went off";
-        const GameEvent result = live.eventsOf("gameOver")[0];
+        const GameEvent result = live.eventsOf(GameEventType::gameOver)[0];
         EXPECT_EQ(result.amount, live.goal->starsFor(live.gm->score)) << c.what;
         EXPECT_EQ(result.amount, c.conversions > 0 ? 2 : 1) << c.what << ": what they scored counts";
     }
@@ -186,7 +186,7 @@ TEST(EndOfLevel, AFruitBombCountsDownWithTheMovesAndLosesTheLevelWhenItGoesOff) 
     ASSERT_FALSE(bombs.empty()) << "one fruit in fifteen becomes a bomb";
     EXPECT_LE(bombs.size(), 3u);
     EXPECT_EQ(live.goal->countBom, static_cast<int>(bombs.size()));
-    const auto created = live.eventsOf("fruitBomb");
+    const auto created = live.eventsOf(GameEventType::fruitBomb);
     ASSERT_EQ(created.size(), bombs.size());
     // The bomb due first, so that no other goes off before it.
     GameObject& bomb = **std::min_element(bombs.begin(), bombs.end(), [](GameObject* a, GameObject* b) {
@@ -220,13 +220,14 @@ TEST(EndOfLevel, AFruitBombCountsDownWithTheMovesAndLosesTheLevelWhenItGoesOff) 
     live.gm->score = 2500;
     live.goal->RemoveFruit("apple");
     ASSERT_TRUE(live.finish());
-    EXPECT_FALSE(live.eventsOf("gameOver")[0].won) << "every fruit collected, but the bomb went off";
+    EXPECT_FALSE(live.eventsOf(GameEventType::gameOver)[0].won)
+        << "every fruit collected, but the bomb went off";
     EXPECT_FALSE(live.engine.prefs().hasKey("DataMap"));
 
     GoalLevel plain(starLevel(), keepTheScore());
     plain.engine.runFor(0.1);
     EXPECT_TRUE(plain.engine.activeScene().findAllWithTag(GP_PieceScripts::bombTag).empty());
-    EXPECT_TRUE(plain.eventsOf("fruitBomb").empty());
+    EXPECT_TRUE(plain.eventsOf(GameEventType::fruitBomb).empty());
 }
 
 struct Played {

@@ -30,7 +30,7 @@ struct GoalLevel : LiveLevel {
                        const TestBoard& board = stillBoard(), int levelNumber = 1)
         : LiveLevel(
               LevelSetup().playing(level, levelNumber).withSettings(settings).onBoard(board.rowTexts())) {
-        goal = BrixUtils::wc();
+        goal = BrixUtils::wc(engine);
     }
 
     // Steps frame by frame until `done` holds or `seconds` have passed; says whether it held.
@@ -42,7 +42,7 @@ struct GoalLevel : LiveLevel {
         return done();
     }
 
-    bool hasResult() const { return !eventsOf("gameOver").empty(); }
+    bool hasResult() const { return !eventsOf(GameEventType::gameOver).empty(); }
     bool finish() {
         return runUntil([this] { return hasResult(); }, 30.0);
     }

@@ -71,7 +71,8 @@ TEST(Goals, EachGoalAndLimitEndsTheLevelAtTheFirstCheckPassThatSeesItAndNoSooner
         ASSERT_TRUE(level.finish()) << ending.what;
         EXPECT_EQ(level.gm->gameState, GameState::GameOver) << ending.what;
         level.engine.runFor(3.0);
-        EXPECT_EQ(level.eventsOf("gameOver").size(), 1u) << ending.what << ": the level ends once";
+        EXPECT_EQ(level.eventsOf(GameEventType::gameOver).size(), 1u)
+            << ending.what << ": the level ends once";
     }
 }
 
@@ -83,7 +84,7 @@ TEST(Goals, AGoalMetBeforeThePlayStartsEndsTheLevelAtTheFirstPassOfPlay) {
     level.engine.runFor(1.1);
     EXPECT_TRUE(level.goal->isGameOver);
     ASSERT_TRUE(level.finish());
-    EXPECT_TRUE(level.eventsOf("gameOver")[0].won);
+    EXPECT_TRUE(level.eventsOf(GameEventType::gameOver)[0].won);
 }
 
 TEST(Goals, AFinishedLevelTakesNoMoreMovesEvenFromASwapBeingTakenBack) {
@@ -96,7 +97,7 @@ TEST(Goals, AFinishedLevelTakesNoMoreMovesEvenFromASwapBeingTakenBack) {
     level.engine.input().move(to);
     level.engine.input().release(to);
     level.gm->moves = 5;
-    ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf("swapBack").empty(); }, 0.5));
+    ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf(GameEventType::swapBack).empty(); }, 0.5));
     EXPECT_TRUE(level.goal->isGameOver) << "the level ended during the swap";
     level.engine.runFor(0.5);
     EXPECT_FALSE(level.gm->canMove);

@@ -81,7 +81,7 @@ public:
 
     LiveLevel() = default;
     explicit LiveLevel(const LevelSetup& setup) { load(setup); }
-    ~LiveLevel() { GameEvents::setListener(nullptr); }
+    ~LiveLevel() { stopHearing(); }
     LiveLevel(const LiveLevel&) = delete;
     LiveLevel& operator=(const LiveLevel&) = delete;
 
@@ -93,7 +93,8 @@ public:
         for (const auto& [key, value] : setup.prefs) {
             engine.prefs().setInt(key, value);
         }
-        GameEvents::setListener([this, onEvent = setup.onEvent](const GameEvent& event) {
+        stopHearing();
+        heard = GameEvents::of(engine).subscribe([this, onEvent = setup.onEvent](const GameEvent& event) {
             events.push_back(event);
             if (onEvent) {
                 onEvent(event);
@@ -104,7 +105,7 @@ public:
             setup.beforeLoad(engine);
         }
         engine.loadSceneNow(setup.sceneName);
-        gm = BrixUtils::gm();
+        gm = BrixUtils::gm(engine);
         if (gm && setup.board) {
             EXPECT_EQ(placeBoard(*gm, *setup.board), "");
         }
@@ -119,7 +120,7 @@ public:
         engine.input().release(gm->iBoard(x2, y2).position);
     }
 
-    std::vector<GameEvent> eventsOf(const std::string& type) const {
+    std::vector<GameEvent> eventsOf(GameEventType type) const {
         std::vector<GameEvent> found;
         for (const GameEvent& event : events) {
             if (event.type == type) {
@@ -130,6 +131,16 @@ public:
     }
 
 private:
+    // The events are recorded here, so the engine must stop telling them before they go.
+    void stopHearing() {
+        if (heard) {
+            GameEvents::of(engine).unsubscribe(*heard);
+            heard.reset();
+        }
+    }
+
+    std::optional<GameEvents::SubscriptionId> heard;
+
     static std::unique_ptr<MemoryResourceSource> filesFor(const LevelSetup& setup) {
         auto files = std::make_unique<MemoryResourceSource>();
         for (int number = 1; number <= setup.levelNumber; ++number) {

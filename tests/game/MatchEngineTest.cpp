@@ -261,10 +261,12 @@ TEST(MatchEngine, StartingTheGameTwiceChangesNothing) {
 TEST(MatchEngine, ATapReachesThePieceAndThenThePanelOfItsCell) {
     LevelInProcess level(testLevel());
     std::vector<std::string> heard;
-    BrixRelay::dlgOnPieceClick.push_back(
-        [&](int x, int y) { heard.push_back("piece " + std::to_string(x) + "," + std::to_string(y)); });
-    BrixRelay::dlgOnPanelClick.push_back(
-        [&](int x, int y) { heard.push_back("panel " + std::to_string(x) + "," + std::to_string(y)); });
+    BrixRelay::of(level.engine).dlgOnPieceClick.push_back([&](int x, int y) {
+        heard.push_back("piece " + std::to_string(x) + "," + std::to_string(y));
+    });
+    BrixRelay::of(level.engine).dlgOnPanelClick.push_back([&](int x, int y) {
+        heard.push_back("panel " + std::to_string(x) + "," + std::to_string(y));
+    });
     const Vec3 at = level.gm->iBoard(4, 6).position;
     level.engine.input().press(at);
     level.engine.input().release(at);

@@ -459,7 +459,7 @@ protected:
                 .withSettings(settings)
                 .onBoard(boardRows(puts))
                 .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
-                .hearing([this](const GameEvent& event) { journal.push_back(event.type); }));
+                .hearing([this](const GameEvent& event) { journal.emplace_back(eventName(event.type)); }));
     }
 
     void drag(GameManager& gm, Cell from, Cell to) {
@@ -468,13 +468,13 @@ protected:
         engine.input().release(gm.iBoard(to.x, to.y).position);
     }
 
-    size_t count(const std::string& type) const {
+    size_t count(GameEventType type) const {
         return static_cast<size_t>(std::count_if(events.begin(), events.end(),
                                                  [&](const GameEvent& event) { return event.type == type; }));
     }
 
     // Steps frame by frame until `wanted` events of this type have happened.
-    bool stepUntil(const std::string& type, size_t wanted, double seconds) {
+    bool stepUntil(GameEventType type, size_t wanted, double seconds) {
         const double end = engine.time() + seconds;
         while (count(type) < wanted && engine.time() < end) {
             engine.step();
@@ -514,7 +514,7 @@ TEST_F(LevelSceneTest, DestroyedPieceLeavesTheDestroyEffectAtItsCell) {
     GameManager* gm = load(rowFourLine);
     ASSERT_NE(gm, nullptr);
     drag(*gm, rowFourFrom, rowFourTo);
-    ASSERT_TRUE(stepUntil("match", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     const std::vector<GameObject*> effects = objectsNamed(engine, "destroy");
     EXPECT_EQ(effects.size(), 3u);
     for (Cell cell : {Cell{4, 4}, Cell{5, 4}, Cell{6, 4}}) {
@@ -556,7 +556,7 @@ TEST_P(PanelStrikeTest, StruckPanelPlaysItsEffectAndLeavesOnlyAPlainTile) {
     ASSERT_EQ(objectsNamed(engine, strike.skin).size(), 1u);
 
     drag(*gm, rowFourFrom, rowFourTo);
-    ASSERT_TRUE(stepUntil("panelHit", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::panelHit, 1, 1.0));
     engine.step();
     EXPECT_TRUE(objectsNamed(engine, strike.skin).empty()) << "the panel's visual is gone";
     EXPECT_EQ(objectsNamed(engine, "tile").size(), tiles) << "the plain cell has one tile, as before";
@@ -580,7 +580,7 @@ TEST_F(LevelSceneTest, MakingASpecialPlaysTheConvertEffectAtItsCell) {
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(objectsNamed(engine, "convert").empty());
     drag(*gm, {1, 1}, {1, 0});
-    ASSERT_TRUE(stepUntil("special", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::special, 1, 1.0));
     const std::vector<GameObject*> effects = objectsNamed(engine, "convert");
     ASSERT_EQ(effects.size(), 1u);
     const Vec3 at = effects[0]->transform.position();
@@ -594,7 +594,7 @@ TEST_F(LevelSceneTest, ScoreTextOfEachMatchedCellShowsItsGain) {
     GameManager* gm = load(rowFourLine);
     ASSERT_NE(gm, nullptr);
     drag(*gm, rowFourFrom, rowFourTo);
-    ASSERT_TRUE(stepUntil("match", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     for (Cell cell : {Cell{4, 4}, Cell{5, 4}, Cell{6, 4}}) {
         HUDPopUp* hud = gm->iBoard(cell.x, cell.y).scoreHUD.get();
         ASSERT_NE(hud, nullptr);
@@ -619,13 +619,13 @@ TEST_F(LevelSceneTest, ComboBannerShowsFromTheSecondMatchOfACascade) {
     ASSERT_NE(banner, nullptr);
     drag(*gm, {0, 1}, {0, 0});
 
-    ASSERT_TRUE(stepUntil("match", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     engine.runFor(0.1);
     EXPECT_EQ(gm->currentCombo, 1);
     EXPECT_EQ(banner->text.find("Combo"), std::string::npos) << "a single match shows no banner";
     EXPECT_EQ(bannerObject->transform.localScale.x, 0.f);
 
-    ASSERT_TRUE(stepUntil("match", 2, 2.0));
+    ASSERT_TRUE(stepUntil(GameEventType::match, 2, 2.0));
     EXPECT_EQ(gm->currentCombo, 2);
     EXPECT_EQ(banner->text, "Combo\n2");
     engine.runFor(0.25);
@@ -636,7 +636,7 @@ TEST_F(LevelSceneTest, NoMoreMovesNoticeAppearsAndSwells) {
     GameManager* gm = load({});
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(engine.activeScene().findComponent<NoMoreMoves>(), nullptr);
-    ASSERT_TRUE(stepUntil("noMoreMoves", 1, 2.0));
+    ASSERT_TRUE(stepUntil(GameEventType::noMoreMoves, 1, 2.0));
     NoMoreMoves* notice = engine.activeScene().findComponent<NoMoreMoves>();
     ASSERT_NE(notice, nullptr);
     const float shown = notice->transform().localScale.x;
@@ -648,7 +648,7 @@ TEST_F(LevelSceneTest, SwapThatMakesNoLinePlaysSwitchThenBadMove) {
     GameManager* gm = load({});
     ASSERT_NE(gm, nullptr);
     drag(*gm, {2, 2}, {3, 2});
-    ASSERT_TRUE(stepUntil("swapBack", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::swapBack, 1, 1.0));
     engine.runFor(0.3);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"switch", "badMove"}));
 }
@@ -657,7 +657,7 @@ TEST_F(LevelSceneTest, SwapThatMakesALinePlaysSwitchThenDropForTheMatch) {
     GameManager* gm = load(rowFourLine);
     ASSERT_NE(gm, nullptr);
     drag(*gm, rowFourFrom, rowFourTo);
-    ASSERT_TRUE(stepUntil("match", 1, 1.0));
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     const auto match = std::find(journal.begin(), journal.end(), "match");
     ASSERT_NE(match + 1, journal.end());
     EXPECT_EQ(*(match + 1), "sound drop");

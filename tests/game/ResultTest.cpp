@@ -17,9 +17,10 @@ using json = nlohmann::json;
 
 namespace {
 
-void emptyTheTray() {
-    GP_TrayBasket::totalBaket = 0;
-    GP_TrayBasket::SoluongBasket = 0;
+void emptyTheTray(Engine& game) {
+    GP_TrayBasket::Counters& tray = GP_TrayBasket::counters(game);
+    tray.totalBaket = 0;
+    tray.SoluongBasket = 0;
 }
 
 const TextMesh& textNamed(GoalLevel& level, const std::string& name) {
@@ -47,23 +48,24 @@ TEST(Result, RunningOutOfBasketsLosesTheLevelOnlyWhilePlayGoesOn) {
         if (c.afterPlayStopped) {
             level.goal->RemoveFruit("apple");
         } else {
-            emptyTheTray();
+            emptyTheTray(level.engine);
         }
         ASSERT_TRUE(level.runUntil([&] { return level.goal->isGameOver; }, 2.0)) << c.what;
         if (c.afterPlayStopped) {
-            emptyTheTray();
+            emptyTheTray(level.engine);
         }
         const long long scoreWhenPlayStopped = level.gm->score;
         ASSERT_TRUE(level.finish()) << c.what;
-        const auto ended = level.eventsOf("levelEnd");
+        const auto ended = level.eventsOf(GameEventType::levelEnd);
         ASSERT_EQ(ended.size(), 1u) << c.what;
         EXPECT_EQ(ended[0].won, c.won) << c.what;
         EXPECT_EQ(ended[0].reason, c.reason) << c.what;
-        EXPECT_EQ(level.eventsOf("gameOver")[0].won, c.won) << c.what;
+        EXPECT_EQ(level.eventsOf(GameEventType::gameOver)[0].won, c.won) << c.what;
         EXPECT_EQ(level.engine.prefs().hasKey("DataMap"), c.won) << c.what;
         if (!c.won) {
             EXPECT_EQ(level.gm->score, scoreWhenPlayStopped) << c.what << ": no leftover bonus";
-            EXPECT_TRUE(level.eventsOf("special").empty()) << c.what << ": no leftover became a special";
+            EXPECT_TRUE(level.eventsOf(GameEventType::special).empty())
+                << c.what << ": no leftover became a special";
         }
     }
 }
@@ -81,7 +83,7 @@ TEST(Result, TheResultWaitsUntilAFivePiecePoppedInTheEndPhaseHasSwept) {
     EXPECT_GT(atResult, 1500) << "the five swept its colour before the result";
     level.engine.runFor(5.0);
     EXPECT_EQ(level.gm->score, atResult) << "nothing scores after the result";
-    EXPECT_EQ(level.eventsOf("gameOver")[0].amount, level.goal->starsFor(atResult));
+    EXPECT_EQ(level.eventsOf(GameEventType::gameOver)[0].amount, level.goal->starsFor(atResult));
     EXPECT_EQ(level.goal->txtWinScore->text, std::to_string(atResult));
     EXPECT_EQ(textNamed(level, "ScoreText1").text, std::to_string(atResult))
         << "the HUD agrees with the card";
@@ -165,7 +167,7 @@ TEST(Result, TheLoseLayerSaysWhyTheLevelWasLost) {
          "Out of moves"},
         {"time", with(starLevel(), {{"targetMove", false}, {"targetTime", true}, {"timeGiven", 2}}),
          [](GoalLevel&) {}, "time", "Out of time"},
-        {"baskets", starLevel(), [](GoalLevel&) { emptyTheTray(); }, "baskets", "Out of baskets"},
+        {"baskets", starLevel(), [](GoalLevel& l) { emptyTheTray(l.engine); }, "baskets", "Out of baskets"},
         {"fruit bomb", with(starLevel(), {{"targetBom", true}}),
          [](GoalLevel& l) { l.goal->checkGameoverbom = true; }, "fruitBomb", "A fruit bomb went off"},
         {"a fruit bomb with the score reached in the same pass", with(starLevel(), {{"targetBom", true}}),
@@ -180,8 +182,8 @@ TEST(Result, TheLoseLayerSaysWhyTheLevelWasLost) {
         level.engine.runFor(0.5);
         loss.lose(level);
         ASSERT_TRUE(level.finish()) << loss.what;
-        EXPECT_FALSE(level.eventsOf("gameOver")[0].won) << loss.what;
-        EXPECT_EQ(level.eventsOf("levelEnd")[0].reason, loss.reason) << loss.what;
+        EXPECT_FALSE(level.eventsOf(GameEventType::gameOver)[0].won) << loss.what;
+        EXPECT_EQ(level.eventsOf(GameEventType::levelEnd)[0].reason, loss.reason) << loss.what;
         EXPECT_EQ(level.goal->txtFailReason->text, loss.words) << loss.what;
         EXPECT_TRUE(level.goal->LayerGameOverAnim->gameObject().activeSelf()) << loss.what;
     }

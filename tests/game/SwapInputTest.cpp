@@ -166,7 +166,7 @@ TEST(DragOverACoveredNeighbour, EndsThere) {
         TestBoard board = stillBoard();
         board.set(3, 5, "0").set(2, 4, "0").set(1, 4, "0");
         GoalLevel level(testLevel({{4, 4, panel}}), json::object(), board);
-        ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf("stabilize").empty(); }, 2.0));
+        ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf(GameEventType::stabilize).empty(); }, 2.0));
         PointerInput& pointer = level.engine.input();
         pointer.press(level.gm->iBoard(3, 4).position);
         pointer.move(level.gm->iBoard(4, 4).position);
@@ -174,6 +174,6 @@ TEST(DragOverACoveredNeighbour, EndsThere) {
         pointer.release(level.gm->iBoard(3, 5).position);
         level.engine.runFor(1.0);
         EXPECT_EQ(level.gm->moves, 0);
-        EXPECT_TRUE(level.eventsOf("swapBack").empty());
+        EXPECT_TRUE(level.eventsOf(GameEventType::swapBack).empty());
     }
 }

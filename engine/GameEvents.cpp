@@ -1,0 +1,84 @@
+#include "engine/GameEvents.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orchard {
+
+namespace {
+
+struct NamedType {
+    GameEventType type;
+    std::string_view name;
+};
+
+constexpr std::array eventNames = {
+    NamedType{GameEventType::move, "move"},           NamedType{GameEventType::swapBack, "swapBack"},
+    NamedType{GameEventType::match, "match"},         NamedType{GameEventType::special, "special"},
+    NamedType{GameEventType::score, "score"},         NamedType{GameEventType::destroy, "destroy"},
+    NamedType{GameEventType::panelHit, "panelHit"},   NamedType{GameEventType::hint, "hint"},
+    NamedType{GameEventType::stabilize, "stabilize"}, NamedType{GameEventType::noMoreMoves, "noMoreMoves"},
+    NamedType{GameEventType::reshuffle, "reshuffle"}, NamedType{GameEventType::caught, "caught"},
+    NamedType{GameEventType::fruitBomb, "fruitBomb"}, NamedType{GameEventType::levelEnd, "levelEnd"},
+    NamedType{GameEventType::gameOver, "gameOver"},
+};
+
+// The table lists the types in their declared order, so a type's name is found by its value.
+constexpr bool tableInOrder() {
+    for (size_t i = 0; i < eventNames.size(); ++i) {
+        if (static_cast<size_t>(eventNames[i].type) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableInOrder(), "every event type has its name, in declared order");
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::gameOver) + 1,
+              "every event type has its name");
+
+} // namespace
+
+std::string_view eventName(GameEventType type) {
+    return eventNames[static_cast<size_t>(type)].name;
+}
+
+GameEvents& GameEvents::of(Engine& engine) {
+    return engine.context<GameEvents>();
+}
+
+GameEvents::SubscriptionId GameEvents::subscribe(Listener listener) {
+    listeners.emplace_back(++lastId, std::make_shared<const Listener>(std::move(listener)));
+    return lastId;
+}
+
+void GameEvents::unsubscribe(SubscriptionId id) {
+    for (auto& [subscribed, listener] : listeners) {
+        if (subscribed == id) {
+            listener = nullptr;
+        }
+    }
+    dropLeavers();
+}
+
+void GameEvents::dropLeavers() {
+    if (telling == 0) {
+        std::erase_if(listeners, [](const auto& entry) { return !entry.second; });
+    }
+}
+
+// By index and through a copied handle, with leavers dropped only once no event is being told: a
+// listener may subscribe, leave or emit while it is told.
+void GameEvents::emit(const GameEvent& event) {
+    ++telling;
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        if (std::shared_ptr<const Listener> listener = listeners[i].second) {
+            (*listener)(event);
+        }
+    }
+    --telling;
+    dropLeavers();
+}
+
+} // namespace orchard

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/GameEvents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+class Engine;
+class GameManager;
+
+// What a report adds besides the game's own state: how long it played, its log and its events.
+struct ReportTail {
+    double playedFor = 0.0;
+    std::vector<std::string> logLines;
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+};
+
+// Times in a report are rounded to a tenth of a millisecond, so reports compare across machines.
+double roundedTime(double seconds);
+// One event as the report lists it, `t` seconds after play started.
+nlohmann::ordered_json eventJson(const GameEvent& event, double t);
+// The report of a played level: its state, board, goal, baskets and stored values, then the tail.
+// `gm` is null when no level scene was built.
+nlohmann::ordered_json levelReport(Engine& engine, GameManager* gm, const ReportTail& tail);
+
+} // namespace orchard

@@ -1,0 +1,146 @@
+#include "sim/ScenarioRun.h"
+
+#include "engine/BrixUtils.h"
+#include "engine/GameManager.h"
+#include "platform/native/FileResources.h"
+#include "scenes/GameScenes.h"
+#include "sim/BoardTokens.h"
+#include "sim/RandomDrags.h"
+
+#include <algorithm>
+
+namespace orchard {
+
+ScenarioRun::ScenarioRun(Plan scenario)
+    : plan(std::move(scenario)), actions(plan.actions), engine(EngineConfig{Clock::defaultStep, plan.seed}) {
+    engine.log().setSink([this](std::string_view line) { tail.logLines.emplace_back(line); });
+    auto prefs = std::make_unique<MemoryPrefs>(plan.prefs);
+    auto overlay = std::make_unique<MemoryResourceSource>();
+    if (plan.inlineLevel) {
+        const int chosen = prefs->getInt("level") >= 1 ? prefs->getInt("level") : 1;
+        prefs->setInt("level", chosen);
+        // Strings built in memory may hold invalid UTF-8; the level's own check then names them.
+        overlay->add("Level/Level" + std::to_string(chosen) + ".json",
+                     plan.level.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    } else {
+        prefs->setInt("level", plan.levelNumber);
+    }
+    engine.setPrefs(std::move(prefs));
+    engine.setResourceSource(std::make_unique<LayeredResourceSource>(
+        std::move(overlay), std::make_unique<FileResourceSource>(defaultAssetsFolder())));
+    GameEvents::of(engine).subscribe([this](const GameEvent& event) {
+        tail.events.push_back(eventJson(event, engine.time() - playStart));
+    });
+    registerGame(engine, SceneSettings(plan.settings));
+}
+
+bool ScenarioRun::begin() {
+    engine.loadSceneNow("GamePlay");
+    gm = BrixUtils::gm(engine);
+    if (!gm || gm->levelRefused) {
+        end(ScenarioOutcome::Status::levelRefused);
+        return false;
+    }
+    if (plan.hasBoard) {
+        if (std::string error = placeBoard(*gm, plan.board); !error.empty()) {
+            end(ScenarioOutcome::Status::unreadable, error);
+            return false;
+        }
+    }
+    addRandomDrags(*gm);
+    playStart = static_cast<double>(engine.clock().frame() + 1) * engine.clock().step();
+    engine.step();
+    return true;
+}
+
+// Once the level has been over long enough, the actions left are performed without playing on.
+bool ScenarioRun::advance() {
+    if (ended) {
+        return false;
+    }
+    while (nextAction < actions.size() && (hasReached(actions[nextAction].at) || overLongEnough(*gm))) {
+        if (std::string error = perform(*gm, actions[nextAction++]); !error.empty()) {
+            end(ScenarioOutcome::Status::unreadable, error);
+            return false;
+        }
+    }
+    if (nextAction == actions.size() && (hasReached(plan.until) || overLongEnough(*gm))) {
+        end(ScenarioOutcome::Status::reported);
+        return false;
+    }
+    engine.step();
+    return true;
+}
+
+ScenarioOutcome ScenarioRun::finish() {
+    if (!ended) {
+        end(ScenarioOutcome::Status::reported);
+    }
+    return *ended;
+}
+
+ScenarioOutcome ScenarioRun::play() {
+    if (begin()) {
+        while (advance()) {
+        }
+    }
+    return finish();
+}
+
+void ScenarioRun::addRandomDrags(const GameManager& level) {
+    std::vector<Action> drags =
+        randomDrags(plan.randomDrags, plan.seed, plan.until, level.boardWidth, level.boardHeight);
+    actions.insert(actions.end(), drags.begin(), drags.end());
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const Action& a, const Action& b) { return a.at < b.at; });
+}
+
+bool ScenarioRun::hasReached(double sincePlayStart) {
+    return engine.clock().hasReached(playStart + sincePlayStart);
+}
+
+// Whether the scenario asked to stop a while after the level is over, and that while has passed.
+bool ScenarioRun::overLongEnough(const GameManager& level) {
+    if (!plan.stopAfterEnd || level.gameState != GameState::GameOver) {
+        return false;
+    }
+    if (!overSince) {
+        overSince = engine.time();
+    }
+    return engine.clock().hasReached(*overSince + *plan.stopAfterEnd);
+}
+
+std::string ScenarioRun::perform(GameManager& level, const Action& action) {
+    for (const ArrayRef& cell : action.cells) {
+        if (!level.isInside(cell[0], cell[1])) {
+            return action.origin + ": cell [" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
+                   "] is outside the board";
+        }
+    }
+    PointerInput& input = engine.input();
+    if (action.type == "drag") {
+        input.press(level.iBoard(action.cells[0]).position);
+        input.move(level.iBoard(action.cells[1]).position);
+        input.release(level.iBoard(action.cells[1]).position);
+    } else if (action.type == "tap") {
+        input.press(level.iBoard(action.cells[0]).position);
+        input.release(level.iBoard(action.cells[0]).position);
+    } else if (GameObject* button = engine.find(action.button)) {
+        input.click(*button);
+    } else {
+        engine.log().write("No object named \"" + action.button + "\" to click");
+    }
+    return {};
+}
+
+// An unreadable board or action has no report, only its reason.
+void ScenarioRun::end(ScenarioOutcome::Status status, std::string error) {
+    if (status == ScenarioOutcome::Status::unreadable) {
+        ended = ScenarioOutcome{status, {}, std::move(error)};
+        return;
+    }
+    tail.playedFor = std::max(0.0, engine.time() - playStart);
+    ended = ScenarioOutcome{status, levelReport(engine, gm, tail), {}};
+}
+
+} // namespace orchard

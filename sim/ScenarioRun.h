@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "sim/Scenario.h"
+#include "sim/ScenarioPlan.h"
+#include "sim/ScenarioReport.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace orchard {
+
+class GameManager;
+
+// One scenario played in its own game, a frame at a time, so several can run side by side in one
+// process. play() runs it through; begin() then advance() until it says no, then finish().
+class ScenarioRun {
+public:
+    explicit ScenarioRun(Plan plan);
+    ScenarioRun(const ScenarioRun&) = delete;
+    ScenarioRun& operator=(const ScenarioRun&) = delete;
+
+    // Loads the level and places the board; false when that already ends the run.
+    bool begin();
+    // Performs the actions that are due, then plays one frame; false once the run is over.
+    bool advance();
+    ScenarioOutcome finish();
+    ScenarioOutcome play();
+
+private:
+    void addRandomDrags(const GameManager& gm);
+    bool hasReached(double sincePlayStart);
+    bool overLongEnough(const GameManager& gm);
+    std::string perform(GameManager& gm, const Action& action);
+    void end(ScenarioOutcome::Status status, std::string error = {});
+
+    Plan plan;
+    std::vector<Action> actions;
+    size_t nextAction = 0;
+    Engine engine;
+    GameManager* gm = nullptr;
+    ReportTail tail;
+    double playStart = 0.0;
+    std::optional<double> overSince;
+    std::optional<ScenarioOutcome> ended;
+};
+
+} // namespace orchard
