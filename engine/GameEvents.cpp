@@ -12,17 +12,19 @@ namespace {
 struct NamedType {
     GameEventType type;
     std::string_view name;
+    // Whether the scenario report lists it; what only the sound and effects hear is left out.
+    bool reported = true;
 };
 
 constexpr std::array eventNames = {
-    NamedType{GameEventType::move, "move"},           NamedType{GameEventType::swapBack, "swapBack"},
-    NamedType{GameEventType::match, "match"},         NamedType{GameEventType::special, "special"},
-    NamedType{GameEventType::score, "score"},         NamedType{GameEventType::destroy, "destroy"},
-    NamedType{GameEventType::panelHit, "panelHit"},   NamedType{GameEventType::hint, "hint"},
-    NamedType{GameEventType::stabilize, "stabilize"}, NamedType{GameEventType::noMoreMoves, "noMoreMoves"},
-    NamedType{GameEventType::reshuffle, "reshuffle"}, NamedType{GameEventType::caught, "caught"},
-    NamedType{GameEventType::fruitBomb, "fruitBomb"}, NamedType{GameEventType::levelEnd, "levelEnd"},
-    NamedType{GameEventType::gameOver, "gameOver"},
+    NamedType{GameEventType::move, "move", true},           NamedType{GameEventType::swapBack, "swapBack"},
+    NamedType{GameEventType::match, "match", true},         NamedType{GameEventType::special, "special"},
+    NamedType{GameEventType::score, "score", true},         NamedType{GameEventType::destroy, "destroy"},
+    NamedType{GameEventType::panelHit, "panelHit", true},   NamedType{GameEventType::hint, "hint"},
+    NamedType{GameEventType::stabilize, "stabilize", true}, NamedType{GameEventType::noMoreMoves, "noMoreMoves"},
+    NamedType{GameEventType::reshuffle, "reshuffle", true}, NamedType{GameEventType::caught, "caught"},
+    NamedType{GameEventType::fruitBomb, "fruitBomb", true}, NamedType{GameEventType::levelEnd, "levelEnd"},
+    NamedType{GameEventType::gameOver, "gameOver", true},
 };
 
 // The table lists the types in their declared order, so a type's name is found by its value.
@@ -42,6 +44,10 @@ static_assert(eventNames.size() == static_cast<size_t>(GameEventType::gameOver) 
 
 std::string_view eventName(GameEventType type) {
     return eventNames[static_cast<size_t>(type)].name;
+}
+
+bool isReported(GameEventType type) {
+    return eventNames[static_cast<size_t>(type)].reported;
 }
 
 GameEvents& GameEvents::of(Engine& engine) {

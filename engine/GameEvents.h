@@ -33,6 +33,8 @@ enum class GameEventType {
 
 // The type's name as the scenario report writes it.
 std::string_view eventName(GameEventType type);
+// Whether the scenario report lists events of this type.
+bool isReported(GameEventType type);
 
 // What happened on the board, for whoever watches: the simulator's report, tests, replays, and
 // the sound and effects of the level. The rules never read these back.

@@ -29,7 +29,9 @@ ScenarioRun::ScenarioRun(Plan scenario)
     engine.setResourceSource(std::make_unique<LayeredResourceSource>(
         std::move(overlay), std::make_unique<FileResourceSource>(defaultAssetsFolder())));
     GameEvents::of(engine).subscribe([this](const GameEvent& event) {
-        tail.events.push_back(eventJson(event, engine.time() - playStart));
+        if (isReported(event.type)) {
+            tail.events.push_back(eventJson(event, engine.time() - playStart));
+        }
     });
     registerGame(engine, SceneSettings(plan.settings));
 }
