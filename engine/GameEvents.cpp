@@ -16,16 +16,25 @@ struct NamedType {
     bool reported = true;
 };
 
+// clang-format off
 constexpr std::array eventNames = {
-    NamedType{GameEventType::move, "move", true},           NamedType{GameEventType::swapBack, "swapBack"},
-    NamedType{GameEventType::match, "match", true},         NamedType{GameEventType::special, "special"},
-    NamedType{GameEventType::score, "score", true},         NamedType{GameEventType::destroy, "destroy"},
-    NamedType{GameEventType::panelHit, "panelHit", true},   NamedType{GameEventType::hint, "hint"},
-    NamedType{GameEventType::stabilize, "stabilize", true}, NamedType{GameEventType::noMoreMoves, "noMoreMoves"},
-    NamedType{GameEventType::reshuffle, "reshuffle", true}, NamedType{GameEventType::caught, "caught"},
-    NamedType{GameEventType::fruitBomb, "fruitBomb", true}, NamedType{GameEventType::levelEnd, "levelEnd"},
+    NamedType{GameEventType::move, "move", true},
+    NamedType{GameEventType::swapBack, "swapBack", true},
+    NamedType{GameEventType::match, "match", true},
+    NamedType{GameEventType::special, "special", true},
+    NamedType{GameEventType::score, "score", true},
+    NamedType{GameEventType::destroy, "destroy", true},
+    NamedType{GameEventType::panelHit, "panelHit", true},
+    NamedType{GameEventType::hint, "hint", true},
+    NamedType{GameEventType::stabilize, "stabilize", true},
+    NamedType{GameEventType::noMoreMoves, "noMoreMoves", true},
+    NamedType{GameEventType::reshuffle, "reshuffle", true},
+    NamedType{GameEventType::caught, "caught", true},
+    NamedType{GameEventType::fruitBomb, "fruitBomb", true},
+    NamedType{GameEventType::levelEnd, "levelEnd", true},
     NamedType{GameEventType::gameOver, "gameOver", true},
 };
+// clang-format on
 
 // The table lists the types in their declared order, so a type's name is found by its value.
 constexpr bool tableInOrder() {
