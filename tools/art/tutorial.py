@@ -1,0 +1,2 @@
+def tutorial_sprites():
+    return {}
