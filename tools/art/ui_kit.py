@@ -117,10 +117,10 @@ def header_band(s, x, y, w, h, p):
 
 
 def well(s, x, y, w, h, r, colour="#2a2a5a", opacity=0.22):
-    """A sunken place on a panel face for a picture or a number."""
-    s.add(el("rect", x=x, y=y, width=w, height=h, rx=r, fill=colour, fill_opacity=opacity))
-    s.add(el("path", d=f"M{num(x + r)},{num(y + 2)} L{num(x + w - r)},{num(y + 2)}", stroke=colour,
-             stroke_width=3, stroke_opacity=opacity * 1.6, stroke_linecap="round"))
+    """A sunken place on a panel face for a picture or a number: darker at its top, where the rim
+    shades it, with a light lip along its bottom edge."""
+    s.add(el("rect", x=x, y=y, width=w, height=h, rx=r, fill=s.linear(
+        [(0, colour, opacity * 2), (min(0.5, 24 / h), colour, opacity), (1, colour, opacity * 0.8)], 0, y, 0, y + h)))
     s.add(el("rect", x=x, y=y, width=w, height=h, rx=r, fill="none", stroke="#ffffff", stroke_width=2,
              stroke_opacity=0.6))
 
