@@ -25,7 +25,7 @@ def place(s, sprite, x, y, size, turn=0):
     prefix = f"p{s._id()}"
 
     def rename(text):
-        return re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + prefix + m.group(2), text)
+        return re.sub(r'(id="|url\(#)([\w-]+)', lambda m: m.group(1) + prefix + m.group(2), text)
 
     s.defs.extend(rename(d) for d in sprite.defs)
     scale = size / sprite.w
