@@ -3,8 +3,8 @@ big hammer and glove that act on the board."""
 
 import math
 
-from generate import Svg, darker, el, gloss, group, lighter, num, pts, shadow, soft_spot, sparkle
-from ui_kit import BLUE, GREY, RED, round_button, twinkles
+from generate import Svg, darker, el, gloss, group, lighter, num, shadow, soft_spot, sparkle
+from ui_kit import BLUE, GREY, RED, round_button
 
 STEEL = ("#f4f6fb", "#a4acc0", "#4a5068", "#1e2230")
 WOOD = ("#f0b878", "#b8743a", "#6a3a14", "#3e1e06")
@@ -218,14 +218,15 @@ def heart(cx, cy, size):
 
 
 def spray_svg():
-    """The spray bottle: a tall green bottle under an orange trigger head, a puff of mist at its nozzle."""
+    """The spray bottle: a tall green bottle under an orange trigger head, a drop on its label and a puff of mist at its nozzle."""
     s = Svg()
     shadow(s, 56, 94, 24, 4.5)
     body = "M38,93 C33,93 32,90 32,86 L32,58 C32,50 38,46 46,45 L66,45 C74,46 80,50 80,58 L80,86 C80,90 79,93 74,93Z"
     s.add(el("path", d=body, fill=s.linear([(0, "#9af0c8"), (0.45, "#2cc48a"), (1, "#0c7a52")], 32, 0, 80, 0),
              stroke="#064a30", stroke_width=3, stroke_linejoin="round"))
     s.add(el("rect", x=38, y=60, width=36, height=22, rx=6, fill="#ffffff", stroke="#064a30", stroke_width=2))
-    s.add(el("path", d="M56,78 C48,72 46,66 50,64 C53,62 56,64 56,67 C56,64 59,62 62,64 C66,66 64,72 56,78Z",
+    s.add(el("path", d="M56,62 C53,67 49.5,70.5 49.5,74.5 C49.5,78.2 52.4,80.5 56,80.5 C59.6,80.5 62.5,78.2 62.5,74.5 "
+             "C62.5,70.5 59,67 56,62Z",
              fill="#2cc48a", stroke="#064a30", stroke_width=1.4))
     s.add(el("rect", x=36, y=50, width=5, height=34, rx=2.5, fill="#ffffff", fill_opacity=0.55))
     s.add(el("rect", x=48, y=36, width=20, height=11, rx=3, fill="#e6eaf2", stroke="#2e3240", stroke_width=2.6))

@@ -106,8 +106,8 @@ def retry_svg():
     glyph(s, f"M{num(start[0])},{num(start[1])} A{r},{r} 0 1 1 {num(end[0])},{num(end[1])}", 7.5, ORANGE.line)
     along = (-math.sin(a1), math.cos(a1))
     out = (math.cos(a1), math.sin(a1))
-    tip = (end[0] + along[0] * 12, end[1] + along[1] * 12)
-    head = [tip, (end[0] + out[0] * 11, end[1] + out[1] * 11), (end[0] - out[0] * 11, end[1] - out[1] * 11)]
+    tip = (end[0] + along[0] * 14, end[1] + along[1] * 14)
+    head = [tip, (end[0] + out[0] * 12, end[1] + out[1] * 12), (end[0] - out[0] * 12, end[1] - out[1] * 12)]
     s.add(el("polygon", points=pts(head), fill="#ffffff", stroke=ORANGE.line, stroke_width=3.2,
              stroke_linejoin="round"))
     return s
