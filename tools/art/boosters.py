@@ -124,7 +124,7 @@ def hammer_svg():
 
 def hammer_strike_svg():
     """The hammer that comes down on a cell, raised to strike: the lower end of its head, at about
-    (20, 64), lands on the cell; it swings about the grip's end at (78, 88)."""
+    (19, 65), lands on the cell; it swings about the grip's end at (78, 88)."""
     s = Svg()
     for r, opacity in [(60, 0.55), (46, 0.35)]:
         a0, a1 = math.radians(-112), math.radians(-72)
@@ -218,7 +218,8 @@ def heart(cx, cy, size):
 
 
 def spray_svg():
-    """The spray bottle: a tall green bottle under an orange trigger head, a drop on its label and a puff of mist at its nozzle."""
+    """The spray bottle: a tall green bottle under an orange trigger head, a drop on its label and a
+    puff of mist at its nozzle."""
     s = Svg()
     shadow(s, 56, 94, 24, 4.5)
     body = "M38,93 C33,93 32,90 32,86 L32,58 C32,50 38,46 46,45 L66,45 C74,46 80,50 80,58 L80,86 C80,90 79,93 74,93Z"

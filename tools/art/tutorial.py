@@ -13,7 +13,7 @@ BOARD_MIDDLE = 210
 BOARD_TOP = 12
 RESULT = (535, 120)
 # Where the upright glove's fingertip is in its own 100-unit picture, and how big it is drawn.
-HAND_TIP = (42.5, 9)
+HAND_TIP = (41, 8)
 HAND_SIZE = 100
 
 

@@ -19,7 +19,7 @@ GOLD_COIN = Palette("#fff4b0", "#ffc628", "#d88a00", "#7a4400")
 INK = "#1d1433"
 
 
-def place(s, sprite, x, y, size, turn=0):
+def place(s, sprite, x, y, size):
     """Draws another finished sprite into s, its 100-unit box scaled to size with its corner at (x, y).
     Its gradients are renamed so that they cannot clash with the ones already in s."""
     prefix = f"p{s._id()}"
@@ -29,8 +29,7 @@ def place(s, sprite, x, y, size, turn=0):
 
     s.defs.extend(rename(d) for d in sprite.defs)
     scale = size / sprite.w
-    turn_part = f" rotate({num(turn)} {num(sprite.w / 2)} {num(sprite.h / 2)})" if turn else ""
-    s.add(group(f"translate({num(x)} {num(y)}) scale({num(scale)}){turn_part}", [rename(i) for i in sprite.items]))
+    s.add(group(f"translate({num(x)} {num(y)}) scale({num(scale)})", [rename(i) for i in sprite.items]))
 
 
 def pill(s, x, y, w, h, p, rx=None):
@@ -84,13 +83,12 @@ def slash(s, cx=50, cy=48, r=30):
 class FrameLook:
     """The colours of a framed panel: frame (light, mid, low, line) and face (light, deep, edge)."""
 
-    def __init__(self, frame, face, band):
-        self.frame, self.face, self.band = frame, face, band
+    def __init__(self, frame, face):
+        self.frame, self.face = frame, face
 
 
-WARM = FrameLook(("#ffe58a", "#f5b12a", "#d07a0a", "#6b3a00"), ("#fffaea", "#ffe8b8", "#e0a040"), BLUE)
-COOL = FrameLook(("#dce6fa", "#a6b8e2", "#7286bc", "#2a3866"), ("#f6f9ff", "#dde6f6", "#9aaad0"), PURPLE)
-ALARM = FrameLook(("#ffc4b0", "#f0806a", "#c8463a", "#5a1010"), ("#fff6f2", "#ffe0d8", "#e09a8a"), RED)
+WARM = FrameLook(("#ffe58a", "#f5b12a", "#d07a0a", "#6b3a00"), ("#fffaea", "#ffe8b8", "#e0a040"))
+ALARM = FrameLook(("#ffc4b0", "#f0806a", "#c8463a", "#5a1010"), ("#fff6f2", "#ffe0d8", "#e09a8a"))
 
 
 def frame_panel(s, x, y, w, h, look, r=None):
