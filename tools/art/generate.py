@@ -1527,6 +1527,20 @@ def all_sprites():
     sprites["pieces/fruitBomb"] = fruit_bomb_svg()
     sprites["pieces/fruitBombWarning"] = fruit_bomb_warning_svg()
     sprites["effects/fruitBombBlast"] = fruit_bomb_blast_svg()
+    sprites.update(interface_sprites())
+    return sprites
+
+
+def interface_sprites():
+    """The booster tray, shop, in-level menu, result buttons and tutorial, drawn in the modules beside
+    this one; they are imported here because they build on the helpers above."""
+    from boosters import booster_sprites
+    from menu import menu_sprites
+    from shop import shop_sprites
+    from tutorial import tutorial_sprites
+    sprites = {}
+    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites):
+        sprites.update(part())
     return sprites
 
 
