@@ -2,16 +2,16 @@
 
 #include "effects/CustomAnimations.h"
 #include "effects/VisualManager.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GamePiece.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
 #include "level/BoardLayout.h"
 #include "level/SetUpListQua.h"
 #include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "engine/BoardPanel.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
@@ -6,7 +7,6 @@
 #include "engine/PieceTracker.h"
 #include "extras/GP_TrayItem.h"
 #include "meta/MusicControll.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -1,12 +1,12 @@
 #include "level/GP_ConfigData.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "engine/PanelDefinition.h"
 #include "level/GP_ClassData.h"
 #include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "sim/ScenarioReport.h"
 
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "extras/GP_TrayBasket.h"
 #include "level/BoardLayout.h"
 #include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 #include "sim/BoardTokens.h"
 
