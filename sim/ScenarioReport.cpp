@@ -160,7 +160,7 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     const bool built = gm && !gm->levelRefused;
     report["board"] = built ? boardReport(*gm, false) : ordered::array();
     report["panels"] = built ? boardReport(*gm, true) : ordered::array();
-    report["goal"] = goalReport(BrixUtils::wc(engine));
+    report["goal"] = goalReport(WinningConditions::of(engine));
     report["baskets"] = basketsReport(engine);
     report["log"] = tail.logLines;
     report["prefs"] = prefsReport(engine.prefs());

@@ -285,7 +285,7 @@ TEST(BasketTray, NoBasketLeftAndNoneInStockLosesTheLevel) {
         level.basket(slot).RemoveCountBasket(fullBasket);
     }
     level.engine.step();
-    WinningConditions* goals = BrixUtils::wc(level.engine);
+    WinningConditions* goals = WinningConditions::of(level.engine);
     EXPECT_FALSE(goals->checkgio) << "one basket still stands";
     level.basket(slots - 1).RemoveCountBasket(fullBasket);
     level.engine.step();
@@ -340,7 +340,7 @@ TEST(BasketTray, TheLineClearedOnTheBottomRowFallsIntoTheBasketsAndCountsForTheG
         left += count.value_or(0);
     }
     EXPECT_EQ(left, slots * fullBasket - 3);
-    EXPECT_EQ(BrixUtils::wc(level.engine)->ListTextMesh.at(0)->text, "7/10");
+    EXPECT_EQ(WinningConditions::of(level.engine)->ListTextMesh.at(0)->text, "7/10");
 }
 
 } // namespace
