@@ -2,10 +2,10 @@
 
 #include "app/InputMapper.h"
 #include "app/WorldView.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -2,14 +2,14 @@
 
 #include "effects/ScoreVisuals.h"
 #include "effects/VisualManager.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "engine/Timings.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -1,12 +1,12 @@
 #include "engine/BrixRelay.h"
 
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -2,7 +2,7 @@
 
 #include "effects/VisualManager.h"
 #include "engine/GameManager.h"
-#include "level/WinningConditions.h"
+#include "engine/LevelGoal.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -19,10 +19,10 @@ bool BrixUtils::isPooling(Engine& engine) {
     return manager && manager->usingPoolManager;
 }
 
-void BrixUtils::registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals) {
+void BrixUtils::registerLevel(GameManager& gameManager, LevelGoal* levelGoal, VisualManager* visuals) {
     LevelReferences& level = references(gameManager.engine());
     level.gm = Component::weakOf(gameManager);
-    level.wc = winning ? Component::weakOf(*winning) : Weak<WinningConditions>();
+    level.goal = levelGoal ? Component::weakOf(*levelGoal) : Weak<LevelGoal>();
     level.vm = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
 }
 

@@ -8,8 +8,8 @@ namespace orchard {
 class Engine;
 class GameManager;
 class GameObject;
+class LevelGoal;
 class VisualManager;
-class WinningConditions;
 
 // The running level's references and the helpers that fit a visual into a cell. The references
 // belong to one game (its engine) and are handles: after the level scene is gone they read as null.
@@ -21,10 +21,10 @@ public:
     static constexpr const char* particlePoolName = "Particles";
 
     static GameManager* gm(Engine& engine) { return references(engine).gm.get(); }
-    static WinningConditions* wc(Engine& engine) { return references(engine).wc.get(); }
+    static LevelGoal* goal(Engine& engine) { return references(engine).goal.get(); }
     static VisualManager* vm(Engine& engine) { return references(engine).vm.get(); }
     static bool isPooling(Engine& engine);
-    static void registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals);
+    static void registerLevel(GameManager& gameManager, LevelGoal* levelGoal, VisualManager* visuals);
 
     static Bounds findObjectBounds(GameObject& object);
     static void autoScaleRatio(GameObject& object, float ratio);
@@ -35,7 +35,7 @@ public:
 private:
     struct LevelReferences {
         Weak<GameManager> gm;
-        Weak<WinningConditions> wc;
+        Weak<LevelGoal> goal;
         Weak<VisualManager> vm;
     };
     static LevelReferences& references(Engine& engine);

@@ -33,6 +33,7 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::fruitBomb, "fruitBomb", true},
     NamedType{GameEventType::levelEnd, "levelEnd", true},
     NamedType{GameEventType::gameOver, "gameOver", true},
+    NamedType{GameEventType::fruitThrown, "fruitThrown", false},
 };
 // clang-format on
 
@@ -46,7 +47,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::gameOver) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::fruitThrown) + 1,
               "every event type has its name");
 
 } // namespace

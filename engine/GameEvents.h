@@ -29,6 +29,7 @@ enum class GameEventType {
     fruitBomb,
     levelEnd,
     gameOver,
+    fruitThrown,
 };
 
 // The type's name as the scenario report writes it.

@@ -2,16 +2,15 @@
 
 #include "effects/CustomAnimations.h"
 #include "effects/VisualManager.h"
+#include "engine/BoardPanel.h"
+#include "engine/BoardSetup.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GamePiece.h"
+#include "engine/LevelGoal.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
-#include "level/BoardLayout.h"
-#include "level/SetUpListQua.h"
-#include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -20,10 +19,9 @@
 namespace orchard {
 
 void GameManager::awake() {
-    BrixUtils::registerLevel(*this, gameObject().getComponent<WinningConditions>(),
+    BrixUtils::registerLevel(*this, gameObject().getComponent<LevelGoal>(),
                              gameObject().getComponent<VisualManager>());
-    auto* fruitSet = gameObject().getComponent<SetUpListQua>();
-    if (fruitSet && !fruitSet->Settup_ListQua()) {
+    if (!levelAccepted()) {
         levelRefused = true;
         gameState = GameState::GamePending;
         canMove = false;
@@ -34,6 +32,15 @@ void GameManager::awake() {
     preGameSetup();
     gameState = GameState::GamePending;
     canMove = false;
+}
+
+bool GameManager::levelAccepted() {
+    for (BoardSetup* setup : gameObject().getComponents<BoardSetup>()) {
+        if (!setup->acceptsLevel()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void GameManager::start() {
@@ -137,9 +144,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::preGameSetup() {
-    if (auto* layout = gameObject().getComponent<BoardLayout>()) {
-        layout->setupGamePanels();
-        layout->setupGamePieces();
+    for (BoardSetup* setup : gameObject().getComponents<BoardSetup>()) {
+        setup->layOutBoard();
     }
 }
 
@@ -214,8 +220,8 @@ void GameManager::playerMadeAMove() {
 }
 
 bool GameManager::mayStartMove() const {
-    const WinningConditions* goal = BrixUtils::wc(engine());
-    return !goal || !goal->isMaxMovesGame || moves + swapsUnderWay.count() < goal->allowedMoves;
+    const LevelGoal* goal = BrixUtils::goal(engine());
+    return !goal || goal->allowsMove(moves + swapsUnderWay.count());
 }
 
 void GameManager::notifyBoardHasChanged() {

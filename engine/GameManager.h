@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     float gemSwitchSpeed = 0.2f;
     Weak<GameObject> pieceManager;
     Weak<GameObject> panelManager;
+    // What the level adds to every piece visual as it is made (the scene that builds the level
+    // sets it), so the pieces carry the level's own behaviour without the engine knowing it.
+    std::function<void(GameObject&)> dressPieceVisual;
 
     // Run time.
     Vec3 gravityVector;
@@ -196,6 +200,8 @@ public:
     void increaseScore(int num, const ArrayRef& arrayRef) { increaseScore(num, arrayRef[0], arrayRef[1]); }
 
 private:
+    // Every board setup of the level accepts its level file.
+    bool levelAccepted();
     Routine destroyInTimeRoutine(Board* cell, float delay, int mScore);
     Routine destroyInTimeMarkedRoutine(int x, int y, float delay, int mScore);
     Routine lockJustCreatedRoutine(int x, int y, float time);

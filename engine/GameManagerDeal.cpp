@@ -1,7 +1,7 @@
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 #include <string>

@@ -1,9 +1,9 @@
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
 #include "meta/MusicControll.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <algorithm>

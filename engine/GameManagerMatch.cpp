@@ -1,10 +1,10 @@
+#include "engine/BoardPanel.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "meta/MusicControll.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -1,6 +1,7 @@
 #include "effects/CustomAnimations.h"
 #include "effects/ScoreVisuals.h"
 #include "effects/VisualManager.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
@@ -9,7 +10,6 @@
 #include "engine/NormalPiece.h"
 #include "engine/PieceTracker.h"
 #include "engine/Timings.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
 

@@ -1,12 +1,12 @@
+#include "engine/BoardPanel.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
-#include "extras/GP_TrayItem.h"
+#include "engine/SwapBooster.h"
 #include "meta/MusicControll.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -93,7 +93,7 @@ void release(Board& cell, const std::shared_ptr<GamePiece>& piece) {
 } // namespace
 
 Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2) {
-    GP_TrayItem* tray = scene().findComponent<GP_TrayItem>();
+    SwapBooster* tray = scene().findComponent<SwapBooster>();
     MusicControll& sound = MusicControll::instance(scene());
     sound.MakeSound(sound.switchSoundFx);
     Board& first = iBoard(posX1, posY1);
@@ -113,7 +113,7 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
     const bool bothKept = stillHolds(first, inFirst) && stillHolds(second, inSecond);
     const bool lineMade = (stillHolds(first, inFirst) && swapMakesLine(first)) ||
                           (stillHolds(second, inSecond) && swapMakesLine(second));
-    const bool handArmed = tray && tray->bantayClicked;
+    const bool handArmed = tray && tray->keepsNextSwap();
     if (bothKept && !lineMade && !handArmed) {
         startRoutine(revertMove(posX1, posY1, posX2, posY2));
         co_return;
@@ -128,7 +128,7 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
     // Matched now, before gravity can pull a piece of the line away: a counted move always matches.
     checkSwappedCells(first, second);
     if (handArmed) {
-        tray->AllButtonNormal();
+        tray->spend();
     }
 }
 

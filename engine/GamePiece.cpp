@@ -5,13 +5,10 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "engine/LevelGoal.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "engine/Timings.h"
-#include "extras/GP_PieceScripts.h"
-#include "extras/GP_TrayBasket.h"
-#include "level/WinningConditions.h"
-#include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -29,20 +26,20 @@ void GamePiece::init() {
 
 // Worms come in two looks; each look is made until its count of worms to create runs out.
 std::string GamePiece::chooseSkin() {
-    if (!dynamic_cast<TreasurePiece*>(pd)) {
+    if (pd->role() != PieceRole::worm) {
         return pd->getSkin(slotNum);
     }
     Log& log = gm().engine().log();
-    WinningConditions* wc = BrixUtils::wc(gm().engine());
+    LevelGoal* wc = BrixUtils::goal(gm().engine());
     log.write("sinh con sau");
     const int r = gm().engine().random().range(0, 100);
     log.write("b=" + std::to_string(r));
-    const int first = wc ? wc->countSpwanTreasure1 : 0;
-    const int second = wc ? wc->countSpwanTreasure2 : 0;
+    const int first = wc ? wc->wormsToMake(0) : 0;
+    const int second = wc ? wc->wormsToMake(1) : 0;
     const bool even = r % 2 == 0;
     const int chosen = even ? (first >= 1 ? 0 : 1) : (second >= 1 ? 1 : 0);
     if (wc) {
-        (chosen == 0 ? wc->countSpwanTreasure1 : wc->countSpwanTreasure2) -= 1;
+        wc->wormsToMake(chosen) -= 1;
     }
     log.write(even && chosen == 0 ? "sinh sau1" : "sinh sau2");
     return pd->getSkin(chosen);
@@ -59,8 +56,8 @@ void GamePiece::dressMe() {
         return;
     }
     thisPiece = made->handle();
-    if (dynamic_cast<HorizontalPiece*>(pd) || dynamic_cast<VerticalPiece*>(pd) ||
-        dynamic_cast<SpecialFive*>(pd) || dynamic_cast<BombPiece*>(pd)) {
+    const PieceRole role = pd->role();
+    if (role == PieceRole::line || role == PieceRole::five || role == PieceRole::bomb) {
         manager.animScript->doAnim(animType::CONVERTSPEC, *master->arrayRef);
     }
     pd->onPieceCreated(*this);
@@ -77,7 +74,9 @@ void GamePiece::dressMe() {
     if (!tracker) {
         tracker = &made->addComponent<PieceTracker>();
     }
-    made->addComponent<GP_PieceScripts>();
+    if (manager.dressPieceVisual) {
+        manager.dressPieceVisual(*made);
+    }
     tracker->arrayRef = master->arrayRef;
 }
 
@@ -122,7 +121,7 @@ void GamePiece::destroyCall(int i) {
 void GamePiece::DestroyPiece(GameObject& a) {
     Engine& engine = a.engine();
     a.tag = "animQua";
-    GP_TrayBasket::counters(engine).checkMoveBasket = true;
+    GameEvents::of(engine).emit({.type = GameEventType::fruitThrown});
     Vec3 at = a.transform.position();
     a.transform.setPosition({at.x, at.y, -5.f});
     if (auto* tracker = a.getComponent<PieceTracker>()) {

@@ -15,6 +15,9 @@ class GameObject;
 
 using BoardList = std::vector<Board*>;
 
+// What a kind is to the rules that treat some kinds alike; the kinds themselves live in pieces/.
+enum class PieceRole { other, line, bomb, five, worm };
+
 // A kind of piece: its flags, its visuals (one template per colour) and what it does when the
 // engine asks. One component serves every piece of its kind; a piece's own state is its GamePiece.
 class PieceDefinition : public Component {
@@ -43,6 +46,7 @@ public:
 
     // The kind's class name, as level designers see it in reports.
     virtual const char* kindName() const = 0;
+    virtual PieceRole role() const { return PieceRole::other; }
 
     virtual bool matchConditions(int xPos, int yPos, BoardList& linkedCubesX, BoardList& linkedCubesY,
                                  BoardList& linkedCubesTRBL, BoardList& linkedCubesTLBR) = 0;

@@ -23,7 +23,7 @@ GameObject* childAt(const GameObject& object, size_t index) {
 } // namespace
 
 void GP_PieceScripts::start() {
-    WinningConditions* goal = BrixUtils::wc(engine());
+    WinningConditions* goal = WinningConditions::of(engine());
     GameManager* gm = BrixUtils::gm(engine());
     if (!goal || !gm) {
         return;

@@ -35,6 +35,20 @@ GP_TrayBasket::Counters& GP_TrayBasket::counters(Engine& engine) {
     return engine.context<Counters>();
 }
 
+void GP_TrayBasket::awake() {
+    throwsHeard = GameEvents::of(engine()).subscribe([&game = engine()](const GameEvent& event) {
+        if (event.type == GameEventType::fruitThrown) {
+            counters(game).checkMoveBasket = true;
+        }
+    });
+}
+
+void GP_TrayBasket::onDestroy() {
+    if (throwsHeard) {
+        GameEvents::of(engine()).unsubscribe(*throwsHeard);
+    }
+}
+
 void GP_TrayBasket::start() {
     gameManager = {};
     if (GameObject* manager = scene().findWithTag("gamemanager")) {

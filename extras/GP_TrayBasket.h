@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GameEvents.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Tweens.h"
@@ -49,8 +50,10 @@ public:
     // takes them one by one as their icons arrive.
     int basketsEarned = 0;
 
+    void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     // A special piece made at `position` earns `amount` baskets; `type` changes nothing.
     Routine AddBasket(int amount, Vec3 position, int type);
@@ -78,6 +81,8 @@ private:
     void showStock();
 
     Weak<WinningConditions> winning;
+    // Hears the thrown fruit for as long as the tray stands.
+    std::optional<GameEvents::SubscriptionId> throwsHeard;
     // The basket source's own size, which every earned basket's punch starts from.
     std::optional<Vec3> sourceSize;
     // The tween carrying each basket (by object id) to its place; a new move replaces it.

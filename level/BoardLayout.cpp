@@ -1,14 +1,14 @@
 #include "level/BoardLayout.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
 #include "level/GP_ConfigData.h"
 #include "level/SetUpListQua.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/BoardSetup.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct PanelLimit {
 
 // Turns the raw grid into the level's starting board: panels and goals from the level file,
 // then preset specials and colours, then no ready-made lines.
-class BoardLayout : public Component {
+class BoardLayout : public BoardSetup {
 public:
     GameManager* gm = nullptr;
     std::vector<PanelDefinition*> panelScripts;
@@ -45,6 +45,10 @@ public:
     std::vector<int> panelArray;
     std::vector<int> pStrength;
 
+    void layOutBoard() override {
+        setupGamePanels();
+        setupGamePieces();
+    }
     void setupGamePanels();
     void setupGamePieces();
     void postPrestartMatch();

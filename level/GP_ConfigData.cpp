@@ -1,12 +1,12 @@
 #include "level/GP_ConfigData.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "engine/PanelDefinition.h"
 #include "level/GP_ClassData.h"
 #include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <memory>
@@ -133,7 +133,7 @@ void addFruitItem(const MissionItem& item, const MissionType& mission,
 void GP_ConfigData::LoadJsonData(const GP_ClassData& level, GameManager& gm,
                                  const std::vector<PanelDefinition*>& panelScripts) {
     applyPanels(level, gm, panelScripts);
-    WinningConditions* wc = BrixUtils::wc(engine());
+    WinningConditions* wc = WinningConditions::of(engine());
     if (!wc) {
         engine().log().write("No WinningConditions to take the level goals");
         return;
@@ -180,7 +180,7 @@ void GP_ConfigData::LoadJsonData(const GP_ClassData& level, GameManager& gm,
 // sizeObject has no effect: the container lays its items out.
 void GP_ConfigData::SetupTypefruit(float maxType, float sizeObject, const GP_ClassData& data, int typeFruit) {
     (void)sizeObject;
-    WinningConditions* wc = BrixUtils::wc(engine());
+    WinningConditions* wc = WinningConditions::of(engine());
     for (int i = 0; static_cast<float>(i) < maxType; ++i) {
         const auto index = static_cast<size_t>(i);
         if (typeFruit != 1 && index >= data.lstMissionFruitAmout.size()) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/BoardSetup.h"
 #include "level/GP_ClassData.h"
-#include "platform/Component.h"
 #include "platform/Weak.h"
 
 #include <optional>
@@ -11,9 +11,11 @@ namespace orchard {
 
 // Reads the level's fruit set before the grid is built: the number of colours and the visuals of
 // the normal, line and bomb kinds. It is also where a level file is checked and, if unusable, refused.
-class SetUpListQua : public Component {
+class SetUpListQua : public BoardSetup {
 public:
     Weak<GameObject> piecesManager;
+
+    bool acceptsLevel() override { return Settup_ListQua(); }
 
     // False when the level was refused; the board is then not built.
     bool Settup_ListQua();

@@ -1,10 +1,10 @@
 #include "level/WinningConditions.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "level/Timings.h"
-#include "panels/BoardPanel.h"
 #include "panels/PanelKinds.h"
 #include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/LevelGoal.h"
 #include "platform/Visuals.h"
 #include "platform/Weak.h"
 
@@ -16,8 +16,11 @@ class GameManager;
 class GamePiece;
 
 // The level's goal: its limit, its score thresholds and its item goals. It starts the game.
-class WinningConditions : public Component {
+class WinningConditions : public LevelGoal {
 public:
+    // The running game's goal, or null when its level has none.
+    static WinningConditions* of(Engine& engine);
+
     bool startGameImmediately = true;
     float checkSpeed = 1.f;
     bool specialTheLeftovers = true;
@@ -119,6 +122,9 @@ public:
 
     void start() override;
     void startThisGame();
+
+    bool allowsMove(int movesTaken) const override;
+    int& wormsToMake(int look) override;
 
     // The three routines of a level in play: on-screen counters, goal checks, seconds.
     Routine updateStatus();

@@ -24,7 +24,7 @@ bool segmentAngle(float from, float angleSpan, int scoreSpan, long long scoreIn,
 
 void MoveLoadingControll::start() {
     turnNeedle(rotation1);
-    if (WinningConditions* goal = BrixUtils::wc(engine())) {
+    if (WinningConditions* goal = WinningConditions::of(engine())) {
         a1 = goal->scoreToReach;
         a2 = goal->scoreMilestone2 - goal->scoreToReach;
         a3 = goal->scoreMilestone3 - goal->scoreMilestone2;
@@ -37,7 +37,7 @@ void MoveLoadingControll::start() {
 // At exactly the second threshold, and past the third, no segment applies: the needle stays.
 void MoveLoadingControll::update() {
     GameManager* gm = BrixUtils::gm(engine());
-    WinningConditions* goal = BrixUtils::wc(engine());
+    WinningConditions* goal = WinningConditions::of(engine());
     if (!gm || !goal) {
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "effects/CustomAnimations.h"
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
-#include "panels/BoardPanel.h"
 
 namespace orchard {
 

@@ -1,10 +1,10 @@
 #include "panels/Portal.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PieceTracker.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/PanelDefinition.h"
+#include "engine/PanelDefinition.h"
 
 namespace orchard {
 

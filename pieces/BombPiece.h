@@ -13,6 +13,7 @@ namespace orchard {
 class BombPiece : public SpecialPieceKind {
 public:
     const char* kindName() const override { return "BombPiece"; }
+    PieceRole role() const override { return PieceRole::bomb; }
     bool performPower(const ArrayRef& arrayRef) override;
     bool powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool execute, GamePiece* thisGp,
                       GamePiece* otherGp) override;

@@ -9,6 +9,7 @@ namespace orchard {
 // column, cell after cell outward from the piece. Two of them swapped clear a cross.
 class LinePiece : public SpecialPieceKind {
 public:
+    PieceRole role() const override { return PieceRole::line; }
     bool performPower(const ArrayRef& arrayRef) override;
     bool powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool execute, GamePiece* thisGp,
                       GamePiece* otherGp) override;

@@ -15,6 +15,7 @@ namespace orchard {
 class SpecialFive : public SpecialPieceKind {
 public:
     const char* kindName() const override { return "SpecialFive"; }
+    PieceRole role() const override { return PieceRole::five; }
     bool performPower(const ArrayRef& arrayRef) override;
     bool powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool execute, GamePiece* thisGp,
                       GamePiece* otherGp) override;

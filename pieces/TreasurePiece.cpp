@@ -14,7 +14,7 @@
 namespace orchard {
 
 WinningConditions* TreasurePiece::wc() const {
-    return BrixUtils::wc(engine());
+    return WinningConditions::of(engine());
 }
 
 bool TreasurePiece::matchConditions(int, int, BoardList&, BoardList&, BoardList&, BoardList&) {

@@ -11,6 +11,7 @@ class WinningConditions;
 class TreasurePiece : public PieceDefinition {
 public:
     const char* kindName() const override { return "TreasurePiece"; }
+    PieceRole role() const override { return PieceRole::worm; }
     bool matchConditions(int xPos, int yPos, BoardList& linkedCubesX, BoardList& linkedCubesY,
                          BoardList& linkedCubesTRBL, BoardList& linkedCubesTLBR) override;
     bool performPower(const ArrayRef& arrayRef) override;

@@ -3,6 +3,7 @@
 #include "effects/VisualManager.h"
 #include "engine/GameManager.h"
 #include "engine/NormalPiece.h"
+#include "extras/GP_PieceScripts.h"
 #include "extras/GP_TrayBasket.h"
 #include "extras/GP_TrayItem.h"
 #include "layout/AnchorMultiResolution.h"
@@ -358,6 +359,8 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     gm.delayedGravity = false;
     gm.pieceManager = pieceKinds.handle();
     gm.panelManager = panelKinds.handle();
+    // Any fruit of a fruit-bomb level may turn into a bomb.
+    gm.dressPieceVisual = [](GameObject& visual) { visual.addComponent<GP_PieceScripts>(); };
     applyOrLog(scene, settings.apply("GameManager", gm));
     auto& goals = level.addComponent<WinningConditions>();
     for (int x = 0; x < gm.boardWidth; ++x) {

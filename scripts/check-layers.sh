@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Dependencies point down: platform/ knows nothing of the game, the game knows nothing of the scenes
-# or the front ends, and SDL stays in the window front end. Prints each include that breaks this as
+# or the front ends, the match engine knows nothing of the game folders built on it, and SDL stays in
+# the window front end. Prints each include that breaks this as
 # file:line and exits non-zero if there is any.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 gameDirs=(engine pieces panels effects level extras meta layout)
 frontDirs=(scenes sim app)
+# The game folders built on the match engine: engine/ reaches them only through interfaces it owns.
+aboveEngineDirs=(pieces panels level extras)
 sdlPattern='^(SDL|SDL2/)'
 includePattern='include[[:space:]]*[<"]([^>"]*)[>"]'
 
@@ -50,7 +53,11 @@ checkFolder() {
 failures=0
 checkFolder platform "${gameDirs[@]}" "${frontDirs[@]}"
 for dir in "${gameDirs[@]}"; do
-    checkFolder "$dir" "${frontDirs[@]}"
+    if [[ "$dir" == engine ]]; then
+        checkFolder "$dir" "${frontDirs[@]}" "${aboveEngineDirs[@]}"
+    else
+        checkFolder "$dir" "${frontDirs[@]}"
+    fi
 done
 
 if ((failures > 0)); then

@@ -1,11 +1,11 @@
 #include "sim/BoardTokens.h"
 
 #include "engine/Board.h"
+#include "engine/BoardPanel.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
-#include "panels/BoardPanel.h"
-#include "panels/PanelDefinition.h"
 
 #include <sstream>
 

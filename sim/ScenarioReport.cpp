@@ -1,11 +1,11 @@
 #include "sim/ScenarioReport.h"
 
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "extras/GP_TrayBasket.h"
 #include "level/BoardLayout.h"
 #include "level/WinningConditions.h"
-#include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 #include "sim/BoardTokens.h"
 
@@ -160,7 +160,7 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     const bool built = gm && !gm->levelRefused;
     report["board"] = built ? boardReport(*gm, false) : ordered::array();
     report["panels"] = built ? boardReport(*gm, true) : ordered::array();
-    report["goal"] = goalReport(BrixUtils::wc(engine));
+    report["goal"] = goalReport(WinningConditions::of(engine));
     report["baskets"] = basketsReport(engine);
     report["log"] = tail.logLines;
     report["prefs"] = prefsReport(engine.prefs());

@@ -285,7 +285,7 @@ TEST(BasketTray, NoBasketLeftAndNoneInStockLosesTheLevel) {
         level.basket(slot).RemoveCountBasket(fullBasket);
     }
     level.engine.step();
-    WinningConditions* goals = BrixUtils::wc(level.engine);
+    WinningConditions* goals = WinningConditions::of(level.engine);
     EXPECT_FALSE(goals->checkgio) << "one basket still stands";
     level.basket(slots - 1).RemoveCountBasket(fullBasket);
     level.engine.step();
@@ -326,6 +326,7 @@ TEST(BasketTray, TheLineClearedOnTheBottomRowFallsIntoTheBasketsAndCountsForTheG
     apples["targetFruit"] = true;
     apples["lstMissionFruitAmout"] = {{{"name", "apple"}, {"amount", 10}}};
     BasketLevel level(0, board, apples);
+    ASSERT_FALSE(level.counts().checkMoveBasket);
     level.engine.input().press(level.gm->iBoard(2, 1).position);
     level.engine.input().move(level.gm->iBoard(2, 0).position);
     level.engine.input().release(level.gm->iBoard(2, 0).position);
@@ -335,12 +336,13 @@ TEST(BasketTray, TheLineClearedOnTheBottomRowFallsIntoTheBasketsAndCountsForTheG
         EXPECT_EQ(event.kind, "apple");
     }
     EXPECT_EQ(level.engine.activeScene().findWithTag("animQua"), nullptr);
+    EXPECT_TRUE(level.counts().checkMoveBasket) << "the thrown fruit lets the tray change between turns";
     int left = 0;
     for (const std::optional<int>& count : level.tray->slotCounts()) {
         left += count.value_or(0);
     }
     EXPECT_EQ(left, slots * fullBasket - 3);
-    EXPECT_EQ(BrixUtils::wc(level.engine)->ListTextMesh.at(0)->text, "7/10");
+    EXPECT_EQ(WinningConditions::of(level.engine)->ListTextMesh.at(0)->text, "7/10");
 }
 
 } // namespace

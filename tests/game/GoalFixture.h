@@ -30,7 +30,7 @@ struct GoalLevel : LiveLevel {
                        const TestBoard& board = stillBoard(), int levelNumber = 1)
         : LiveLevel(
               LevelSetup().playing(level, levelNumber).withSettings(settings).onBoard(board.rowTexts())) {
-        goal = BrixUtils::wc(engine);
+        goal = WinningConditions::of(engine);
     }
 
     // Steps frame by frame until `done` holds or `seconds` have passed; says whether it held.

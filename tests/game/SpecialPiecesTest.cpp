@@ -801,7 +801,7 @@ TEST(Worms, RefillsBringWormsWhileTheGoalHasRoomForThem) {
                 skins.push_back(cell->piece()->slotNum);
             }
         }
-        WinningConditions* goal = BrixUtils::wc(level.engine);
+        WinningConditions* goal = WinningConditions::of(level.engine);
         ASSERT_NE(goal, nullptr);
         ASSERT_EQ(skins.size(), static_cast<size_t>(maxOnScreen))
             << "one worm per refill while there is room";
@@ -820,8 +820,8 @@ TEST(Worms, NoWormsOutsideAWormLevel) {
     PiecesLevel level(testLevel(), board, {{"WinningConditions", {{"chanceToSpawn", 100}}}});
     level.drag({2, 0}, {3, 0});
     level.engine.runFor(4.0);
-    EXPECT_EQ(BrixUtils::wc(level.engine)->treasuresSpawned, 0);
-    EXPECT_TRUE(BrixUtils::wc(level.engine)->treasureList.empty());
+    EXPECT_EQ(WinningConditions::of(level.engine)->treasuresSpawned, 0);
+    EXPECT_TRUE(WinningConditions::of(level.engine)->treasureList.empty());
 }
 
 } // namespace

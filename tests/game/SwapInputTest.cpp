@@ -2,6 +2,7 @@
 #include "ScenarioFixture.h"
 
 #include "engine/GameManager.h"
+#include "extras/GP_TrayItem.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>
@@ -175,5 +176,23 @@ TEST(DragOverACoveredNeighbour, EndsThere) {
         level.engine.runFor(1.0);
         EXPECT_EQ(level.gm->moves, 0);
         EXPECT_TRUE(level.eventsOf(GameEventType::swapBack).empty());
+    }
+}
+
+// The booster tray's hand lets one swap stand that makes no line; unarmed, the same swap goes back.
+TEST(BoosterHand, KeepsOneSwapWithoutALineAndIsSpentByIt) {
+    for (bool armed : {true, false}) {
+        SCOPED_TRACE(armed ? "hand armed" : "hand not armed");
+        GoalLevel level(testLevel());
+        ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf(GameEventType::stabilize).empty(); }, 2.0));
+        auto* tray = level.engine.activeScene().findComponent<GP_TrayItem>();
+        ASSERT_NE(tray, nullptr);
+        tray->bantayClicked = armed;
+        // (4,6) and (5,6) of the still board make no line either way round.
+        level.drag(4, 6, 5, 6);
+        level.engine.runFor(1.0);
+        EXPECT_EQ(level.gm->moves, armed ? 1 : 0);
+        EXPECT_EQ(level.eventsOf(GameEventType::swapBack).size(), armed ? 0u : 1u);
+        EXPECT_FALSE(tray->bantayClicked);
     }
 }

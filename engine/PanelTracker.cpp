@@ -1,4 +1,4 @@
-#include "panels/PanelTracker.h"
+#include "engine/PanelTracker.h"
 
 #include "engine/BrixRelay.h"
 #include "engine/PieceTracker.h"

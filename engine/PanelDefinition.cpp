@@ -1,7 +1,7 @@
-#include "panels/PanelDefinition.h"
+#include "engine/PanelDefinition.h"
 
+#include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
-#include "panels/BoardPanel.h"
 
 namespace orchard {
 

@@ -1,4 +1,4 @@
-#include "panels/BoardPanel.h"
+#include "engine/BoardPanel.h"
 
 #include "effects/VisualManager.h"
 #include "engine/Board.h"
@@ -6,8 +6,8 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
-#include "panels/PanelDefinition.h"
-#include "panels/PanelTracker.h"
+#include "engine/PanelDefinition.h"
+#include "engine/PanelTracker.h"
 #include "platform/Colliders.h"
 #include "platform/Engine.h"
 
