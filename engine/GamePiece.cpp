@@ -30,6 +30,7 @@ void GamePiece::init() {
 // Worms come in two looks; each look is made until its count of worms to create runs out.
 std::string GamePiece::chooseSkin() {
     if (!dynamic_cast<TreasurePiece*>(pd)) {
+        look = slotNum;
         return pd->getSkin(slotNum);
     }
     Log& log = gm().engine().log();
@@ -45,6 +46,7 @@ std::string GamePiece::chooseSkin() {
         (chosen == 0 ? wc->countSpwanTreasure1 : wc->countSpwanTreasure2) -= 1;
     }
     log.write(even && chosen == 0 ? "sinh sau1" : "sinh sau2");
+    look = chosen;
     return pd->getSkin(chosen);
 }
 

@@ -27,6 +27,8 @@ public:
     bool justCreated = false;
     PieceDefinition* pd = nullptr;
     Vec3 position;
+    // Which of its kind's skins the piece wears; the worm goal counts each worm look on its own.
+    int look = 0;
 
     GameObject* visual() const { return thisPiece.get(); }
     GameManager& gm() const;

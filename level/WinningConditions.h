@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/MissionCount.h"
 #include "platform/Component.h"
 #include "platform/Visuals.h"
 #include "platform/Weak.h"
@@ -66,7 +67,8 @@ public:
     Weak<Animator> LayerGameOverAnim;
     std::vector<Weak<GameObject>> ListQuaMission;
     std::vector<Weak<TextMesh>> ListTextMesh;
-    std::vector<std::string> lstSoluongquaComplete;
+    // The counts of the mission items, item by item as in ListTextMesh.
+    std::vector<MissionCount> missions;
     GameManager* gm = nullptr;
     float timeKeeper = 0.f;
     bool isGameOver = false;
@@ -172,6 +174,8 @@ private:
     void checkMissions();
     void collectTreasures();
     void collectTreasureAt(const std::array<float, 2>& goal);
+    void showWormsLeft(size_t item);
+    void showFruitsLeft(size_t item);
     void showStar(size_t index);
 };
 
