@@ -7,6 +7,7 @@
 #include "engine/GameManager.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
+#include "engine/ThrownFruit.h"
 #include "engine/Timings.h"
 #include "extras/GP_PieceScripts.h"
 #include "extras/GP_TrayBasket.h"
@@ -52,6 +53,7 @@ std::string GamePiece::chooseSkin() {
 
 void GamePiece::dressMe() {
     destroyCall(1);
+    inputLocked = false;
     if (!pd) {
         return;
     }
@@ -81,6 +83,7 @@ void GamePiece::dressMe() {
     }
     made->addComponent<GP_PieceScripts>();
     tracker->arrayRef = master->arrayRef;
+    tracker->piece = weak_from_this();
 }
 
 void GamePiece::destroy(int i) {
@@ -123,13 +126,12 @@ void GamePiece::destroyCall(int i) {
 // and the baskets below may catch it on the way.
 void GamePiece::DestroyPiece(GameObject& a) {
     Engine& engine = a.engine();
-    a.tag = "animQua";
+    if (!ThrownFruit::isThrown(a)) {
+        a.addComponent<ThrownFruit>();
+    }
     GP_TrayBasket::counters(engine).checkMoveBasket = true;
     Vec3 at = a.transform.position();
     a.transform.setPosition({at.x, at.y, -5.f});
-    if (auto* tracker = a.getComponent<PieceTracker>()) {
-        tracker->setEnabled(false);
-    }
     if (auto* collider = a.getComponent<CircleCollider2D>()) {
         collider->passesPointerThrough = true;
     }
