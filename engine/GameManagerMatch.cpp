@@ -112,11 +112,7 @@ Routine GameManager::destroyInTimeMarkedRoutine(int x, int y, float delay, int m
         co_return;
     }
     remembered->markedForDestroy = true;
-    if (GameObject* shown = remembered->visual()) {
-        if (auto* tracker = shown->getComponent<PieceTracker>()) {
-            tracker->setEnabled(false);
-        }
-    }
+    remembered->inputLocked = true;
     co_await wait(delay);
     Board& now = *remembered->master;
     // Destroyed meanwhile by something else: the cell may already hold a new piece, which stays.

@@ -4,7 +4,6 @@
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
-#include "engine/PieceTracker.h"
 #include "engine/SwapBooster.h"
 #include "meta/MusicControll.h"
 #include "platform/Engine.h"
@@ -13,14 +12,9 @@ namespace orchard {
 
 namespace {
 
-// A piece whose power has started takes no input: it is marked, or its power disabled its tracker.
-bool takesNoInput(Board& cell) {
-    if (cell.piece()->markedForDestroy) {
-        return true;
-    }
-    GameObject* shown = cell.piece()->visual();
-    auto* tracker = shown ? shown->getComponent<PieceTracker>() : nullptr;
-    return tracker && !tracker->enabled();
+// A piece whose power has started takes no input: it is marked, or its power locked it.
+bool takesNoInput(const Board& cell) {
+    return cell.piece()->markedForDestroy || cell.piece()->inputLocked;
 }
 
 } // namespace

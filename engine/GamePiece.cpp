@@ -8,6 +8,7 @@
 #include "engine/LevelGoal.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
+#include "engine/ThrownFruit.h"
 #include "engine/Timings.h"
 #include "platform/Engine.h"
 
@@ -27,6 +28,7 @@ void GamePiece::init() {
 // Worms come in two looks; each look is made until its count of worms to create runs out.
 std::string GamePiece::chooseSkin() {
     if (pd->role() != PieceRole::worm) {
+        look = slotNum;
         return pd->getSkin(slotNum);
     }
     Log& log = gm().engine().log();
@@ -42,11 +44,13 @@ std::string GamePiece::chooseSkin() {
         wc->wormsToMake(chosen) -= 1;
     }
     log.write(even && chosen == 0 ? "sinh sau1" : "sinh sau2");
+    look = chosen;
     return pd->getSkin(chosen);
 }
 
 void GamePiece::dressMe() {
     destroyCall(1);
+    inputLocked = false;
     if (!pd) {
         return;
     }
@@ -78,6 +82,7 @@ void GamePiece::dressMe() {
         manager.dressPieceVisual(*made);
     }
     tracker->arrayRef = master->arrayRef;
+    tracker->piece = weak_from_this();
 }
 
 void GamePiece::destroy(int i) {
@@ -120,13 +125,12 @@ void GamePiece::destroyCall(int i) {
 // and the baskets below may catch it on the way.
 void GamePiece::DestroyPiece(GameObject& a) {
     Engine& engine = a.engine();
-    a.tag = "animQua";
+    if (!ThrownFruit::isThrown(a)) {
+        a.addComponent<ThrownFruit>();
+    }
     GameEvents::of(engine).emit({.type = GameEventType::fruitThrown});
     Vec3 at = a.transform.position();
     a.transform.setPosition({at.x, at.y, -5.f});
-    if (auto* tracker = a.getComponent<PieceTracker>()) {
-        tracker->setEnabled(false);
-    }
     if (auto* collider = a.getComponent<CircleCollider2D>()) {
         collider->passesPointerThrough = true;
     }

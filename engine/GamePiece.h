@@ -5,6 +5,8 @@
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
+#include <memory>
+
 namespace orchard {
 
 class Board;
@@ -13,7 +15,7 @@ class PieceDefinition;
 
 // One piece on the board: its kind, its colour, its cell and its visual. A record with no kind
 // is an emptied one: the cell counts as not filled.
-class GamePiece {
+class GamePiece : public std::enable_shared_from_this<GamePiece> {
 public:
     static constexpr const char* piecePoolName = "Pieces";
 
@@ -27,6 +29,10 @@ public:
     bool justCreated = false;
     PieceDefinition* pd = nullptr;
     Vec3 position;
+    // Which of its kind's skins the piece wears; the worm goal counts each worm look on its own.
+    int look = 0;
+    // A piece whose power has started takes no more input; a new look takes input again.
+    bool inputLocked = false;
 
     GameObject* visual() const { return thisPiece.get(); }
     GameManager& gm() const;

@@ -3,6 +3,8 @@
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/ThrownFruit.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -13,13 +15,27 @@ PieceTracker::DragState& PieceTracker::drag(Engine& engine) {
     return engine.context<DragState>();
 }
 
+bool PieceTracker::takesInput() const {
+    if (ThrownFruit::isThrown(gameObject())) {
+        return false;
+    }
+    const std::shared_ptr<const GamePiece> shown = piece.lock();
+    return !shown || !shown->inputLocked;
+}
+
 void PieceTracker::onPointerDown() {
+    if (!takesInput()) {
+        return;
+    }
     DragState& state = drag(engine());
     state.dragOrigin = arrayRef;
     state.isBeingDragged = true;
 }
 
 void PieceTracker::onPointerEnter() {
+    if (!takesInput()) {
+        return;
+    }
     pointerEnteredCell(engine(), arrayRef);
 }
 
@@ -42,10 +58,16 @@ void PieceTracker::pointerEnteredCell(Engine& engine, const ArrayRefPtr& cell) {
 }
 
 void PieceTracker::onPointerUp() {
+    if (!takesInput()) {
+        return;
+    }
     drag(engine()).isBeingDragged = false;
 }
 
 void PieceTracker::onPointerClick() {
+    if (!takesInput()) {
+        return;
+    }
     BrixRelay::of(engine()).onPieceClick((*arrayRef)[0], (*arrayRef)[1]);
 }
 

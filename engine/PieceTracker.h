@@ -3,7 +3,11 @@
 #include "engine/Enums.h"
 #include "platform/Component.h"
 
+#include <memory>
+
 namespace orchard {
+
+class GamePiece;
 
 // On every piece visual: turns a press and a drag onto a neighbour into a swap request, and a
 // press and release on the same piece into a tap.
@@ -16,6 +20,8 @@ public:
     };
 
     ArrayRefPtr arrayRef = std::make_shared<const ArrayRef>(ArrayRef{0, 0});
+    // The piece this visual shows.
+    std::weak_ptr<const GamePiece> piece;
 
     static DragState& drag(Engine& engine);
     // The pointer reached the cell at `cell` during a press.
@@ -25,6 +31,10 @@ public:
     void onPointerEnter() override;
     void onPointerUp() override;
     void onPointerClick() override;
+
+private:
+    // A thrown fruit and a locked piece let the pointer be.
+    bool takesInput() const;
 };
 
 } // namespace orchard

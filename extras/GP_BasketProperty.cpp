@@ -1,6 +1,7 @@
 #include "extras/GP_BasketProperty.h"
 
 #include "engine/GameEvents.h"
+#include "engine/ThrownFruit.h"
 #include "extras/GP_Basket1.h"
 #include "extras/GP_TrayBasket.h"
 #include "level/WinningConditions.h"
@@ -38,7 +39,7 @@ void GP_BasketProperty::awake() {
 
 void GP_BasketProperty::onTriggerEnter(Collider2D& other) {
     GameObject& fruit = other.gameObject();
-    if (fruit.tag != "animQua" || count <= 0) {
+    if (!ThrownFruit::isThrown(fruit) || count <= 0) {
         return;
     }
     const std::string name = fruitKindName(fruit.name);

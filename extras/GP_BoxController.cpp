@@ -1,5 +1,6 @@
 #include "extras/GP_BoxController.h"
 
+#include "engine/ThrownFruit.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -12,7 +13,7 @@ constexpr double missedFruitLifetime = 1.0;
 
 void GP_BoxController::onTriggerEnter(Collider2D& other) {
     GameObject& fruit = other.gameObject();
-    if (fruit.tag != "animQua") {
+    if (!ThrownFruit::isThrown(fruit)) {
         return;
     }
     if (auto* collider = fruit.getComponent<CircleCollider2D>()) {

@@ -3,7 +3,10 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/NormalPiece.h"
 #include "engine/PieceTracker.h"
+#include "engine/ThrownFruit.h"
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
 
@@ -32,16 +35,11 @@ void GP_PieceScripts::start() {
     if (!becomesBomb(*goal)) {
         return;
     }
-    GameObject* overlay = childAt(gameObject(), 0);
-    GameObject* counter = childAt(gameObject(), 1);
-    GameObject* counterText = childAt(*counter, 0);
-    TextMesh* text = counterText ? counterText->getComponent<TextMesh>() : nullptr;
-    txtBom = text ? weakOf(*text) : Weak<TextMesh>();
-    overlay->setActive(true);
-    counter->setActive(true);
+    showBomb();
     goal->countBom += 1;
-    gameObject().tag = bombTag;
+    isBomb = true;
     soluongBom = engine().random().range(8, 13);
+    movesLeft = soluongBom;
     b = gm->moves;
     const auto* tracker = gameObject().getComponent<PieceTracker>();
     const ArrayRef cell = tracker ? *tracker->arrayRef : ArrayRef{-1, -1};
@@ -53,28 +51,52 @@ void GP_PieceScripts::start() {
 // A fruit already thrown off the board (destroyed on the frame it appeared) stays a fruit.
 bool GP_PieceScripts::becomesBomb(WinningConditions& goal) {
     return goal.isFruitBom && engine().random().range(0, 15) == 7 && goal.countBom < goal.MaxBom &&
-           gameObject().children().size() > 1 && gameObject().tag != "animQua";
+           showsPlainFruit() && !ThrownFruit::isThrown(gameObject());
+}
+
+bool GP_PieceScripts::showsPlainFruit() const {
+    const auto* tracker = gameObject().getComponent<PieceTracker>();
+    const std::shared_ptr<const GamePiece> shown = tracker ? tracker->piece.lock() : nullptr;
+    return shown && dynamic_cast<const NormalPiece*>(shown->pd);
+}
+
+bool GP_PieceScripts::isLiveBomb() const {
+    return isBomb && !ThrownFruit::isThrown(gameObject());
 }
 
 // The counter shows the moves left plus one: the bomb goes off as it shows 1. Outside active
 // play (before the start, during the end of the level) it neither counts nor goes off.
 void GP_PieceScripts::update() {
-    TextMesh* text = txtBom.get();
     GameManager* gm = BrixUtils::gm(engine());
-    if (!text || !gm || gm->gameState != GameState::GameActive || gameObject().tag != bombTag) {
+    if (!gm || gm->gameState != GameState::GameActive || !isLiveBomb()) {
         return;
     }
-    const int a = b + soluongBom - gm->moves;
-    text->text = std::to_string(std::abs(a) + 1);
-    if (std::abs(a) <= 2) {
+    movesLeft = b + soluongBom - gm->moves;
+    if (TextMesh* text = txtBom.get()) {
+        text->text = std::to_string(std::abs(movesLeft) + 1);
+    }
+    if (std::abs(movesLeft) <= 2) {
         showWarning();
     }
     WinningConditions* goal = winning.get();
-    if (a == 0 && !checkNo && goal) {
+    if (movesLeft == 0 && !checkNo && goal) {
         checkNo = true;
         showWarning();
         goal->checkGameoverbom = true;
         explode(*goal);
+    }
+}
+
+void GP_PieceScripts::showBomb() {
+    GameObject* overlay = childAt(gameObject(), 0);
+    GameObject* counter = childAt(gameObject(), 1);
+    GameObject* counterText = counter ? childAt(*counter, 0) : nullptr;
+    TextMesh* text = counterText ? counterText->getComponent<TextMesh>() : nullptr;
+    txtBom = text ? weakOf(*text) : Weak<TextMesh>();
+    for (GameObject* part : {overlay, counter}) {
+        if (part) {
+            part->setActive(true);
+        }
     }
 }
 

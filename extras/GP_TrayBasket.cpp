@@ -2,6 +2,7 @@
 
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "engine/ThrownFruit.h"
 #include "extras/GP_BasketProperty.h"
 #include "level/WinningConditions.h"
 #include "meta/Data.h"
@@ -115,7 +116,7 @@ bool GP_TrayBasket::inPlay() const {
 // Baskets only change places between turns, once every thrown fruit has landed somewhere.
 bool GP_TrayBasket::trayMayChange() const {
     const GameManager* manager = BrixUtils::gm(engine());
-    return manager && manager->canMove && counts().checkMoveBasket && !scene().findWithTag("animQua");
+    return manager && manager->canMove && counts().checkMoveBasket && !ThrownFruit::anyInFlight(scene());
 }
 
 Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {

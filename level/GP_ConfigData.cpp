@@ -94,21 +94,22 @@ void addWormItem(const MissionItem& item, size_t kind, const GP_ClassData& data,
     if (GameObject* countObject = childAt(item.object, 1)) {
         countObject->transform.localScale = countObject->transform.localScale * wormCountScale;
     }
+    const int worms = countAt(data.soluongSau, kind);
     if (item.count) {
-        item.count->text = std::to_string(countAt(data.soluongSau, kind));
+        item.count->text = std::to_string(worms);
     }
     if (wc) {
         wc->ListQuaMission.push_back(item.object.handle());
         wc->ListTextMesh.push_back(weakText(item.count));
+        wc->missions.push_back({worms, worms});
     }
 }
 
 // A fruit without an icon is still shown, but it is kept out of the lists and so out of the goal.
 void addFruitItem(const MissionItem& item, const MissionType& mission,
                   const std::vector<std::string>& fruitIcons, WinningConditions* wc) {
-    const std::string amount = std::to_string(mission.amount);
     if (item.count) {
-        item.count->text = amount;
+        item.count->text = std::to_string(mission.amount);
     }
     for (const std::string& spritePath : fruitIcons) {
         if (iconName(spritePath) != mission.name) {
@@ -122,7 +123,7 @@ void addFruitItem(const MissionItem& item, const MissionType& mission,
         if (wc) {
             wc->ListQuaMission.push_back(item.object.handle());
             wc->ListTextMesh.push_back(weakText(item.count));
-            wc->lstSoluongquaComplete.push_back(amount);
+            wc->missions.push_back({mission.amount, mission.amount});
         }
         return;
     }

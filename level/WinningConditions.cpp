@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 
 namespace orchard {
 
@@ -34,17 +33,6 @@ std::string shortestDecimal(float value) {
     char digits[64];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
     return error == std::errc() ? std::string(digits, end) : std::to_string(value);
-}
-
-// The integer a count text starts with, up to a "/" if it has one.
-std::optional<int> leadingCount(const std::string& text) {
-    const std::string head = text.substr(0, text.find('/'));
-    int value = 0;
-    auto [end, error] = std::from_chars(head.data(), head.data() + head.size(), value);
-    if (error != std::errc() || end != head.data() + head.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 bool isWorm(const std::shared_ptr<GamePiece>& piece) {
@@ -226,15 +214,12 @@ void WinningConditions::countShades() {
     }
 }
 
-// A count text that is gone cannot hold the goal back.
 void WinningConditions::checkMissions() {
     if (!isGetTypesGame) {
         return;
     }
-    collectedAll = std::all_of(ListTextMesh.begin(), ListTextMesh.end(), [](const Weak<TextMesh>& count) {
-        const TextMesh* text = count.get();
-        return !text || text->text == "0";
-    });
+    collectedAll =
+        std::all_of(missions.begin(), missions.end(), [](const MissionCount& item) { return item.done(); });
 }
 
 void WinningConditions::collectTreasures() {
@@ -261,15 +246,11 @@ void WinningConditions::collectTreasureAt(const std::array<float, 2>& goal) {
         return;
     }
     std::shared_ptr<GamePiece> worm = *found;
-    const GameObject* shown = worm->visual();
-    const std::string look = shown ? shown->tag : std::string();
-    const size_t item = look == "sau1" ? 0 : look == "sau2" ? 1 : ListTextMesh.size();
-    if (item < ListTextMesh.size()) {
-        if (TextMesh* count = ListTextMesh[item].get()) {
-            if (std::optional<int> left = leadingCount(count->text)) {
-                count->text = std::to_string(*left - 1);
-            }
-        }
+    // Each worm look counts down its own item: the first look the first item, the second the second.
+    const auto item = static_cast<size_t>(worm->look);
+    if (item < missions.size()) {
+        missions[item].left -= 1;
+        showWormsLeft(item);
     }
     treasuresCollected += 1;
     worm->pd->onPieceDestroyed(*worm);
@@ -289,6 +270,7 @@ bool WinningConditions::canSpawnTreasure() {
     return d <= 1 || engine().random().range(0, d) == 0;
 }
 
+// A caught fruit never takes its item below zero.
 void WinningConditions::RemoveFruit(const std::string& name) {
     if (!isGetTypesGame) {
         return;
@@ -299,23 +281,35 @@ void WinningConditions::RemoveFruit(const std::string& name) {
             return object && object->name == name;
         });
     const auto index = static_cast<size_t>(item - ListQuaMission.begin());
-    if (item == ListQuaMission.end() || index >= ListTextMesh.size()) {
+    if (item == ListQuaMission.end() || index >= missions.size()) {
         return;
     }
-    TextMesh* count = ListTextMesh[index].get();
-    std::optional<int> left = count ? leadingCount(count->text) : std::nullopt;
-    if (!left) {
+    MissionCount& count = missions[index];
+    count.left = std::max(count.left - 1, 0);
+    showFruitsLeft(index);
+}
+
+void WinningConditions::showWormsLeft(size_t item) {
+    if (item < ListTextMesh.size()) {
+        show(ListTextMesh[item], std::to_string(missions[item].left));
+    }
+}
+
+// Once the item is done its zero is hidden and the done mark shows instead.
+void WinningConditions::showFruitsLeft(size_t item) {
+    TextMesh* text = item < ListTextMesh.size() ? ListTextMesh[item].get() : nullptr;
+    if (!text) {
         return;
     }
-    const int now = *left - 1;
-    if (now >= 1) {
-        const std::string amount = index < lstSoluongquaComplete.size() ? lstSoluongquaComplete[index] : "";
-        count->text = std::to_string(now) + "/" + amount;
+    const MissionCount& count = missions[item];
+    if (count.left >= 1) {
+        text->text = std::to_string(count.left) + "/" + std::to_string(count.total);
         return;
     }
-    count->text = "0";
-    count->color = {0.f, 0.f, 0.f, 0.f};
-    if (GameObject* mark = childAt(*item->get(), 2)) {
+    text->text = "0";
+    text->color = {0.f, 0.f, 0.f, 0.f};
+    const GameObject* object = item < ListQuaMission.size() ? ListQuaMission[item].get() : nullptr;
+    if (GameObject* mark = object ? childAt(*object, 2) : nullptr) {
         mark->setActive(true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LevelGoal.h"
+#include "level/MissionCount.h"
 #include "platform/Visuals.h"
 #include "platform/Weak.h"
 
@@ -69,7 +70,8 @@ public:
     Weak<Animator> LayerGameOverAnim;
     std::vector<Weak<GameObject>> ListQuaMission;
     std::vector<Weak<TextMesh>> ListTextMesh;
-    std::vector<std::string> lstSoluongquaComplete;
+    // The counts of the mission items, item by item as in ListTextMesh.
+    std::vector<MissionCount> missions;
     GameManager* gm = nullptr;
     float timeKeeper = 0.f;
     bool isGameOver = false;
@@ -178,6 +180,8 @@ private:
     void checkMissions();
     void collectTreasures();
     void collectTreasureAt(const std::array<float, 2>& goal);
+    void showWormsLeft(size_t item);
+    void showFruitsLeft(size_t item);
     void showStar(size_t index);
 };
 

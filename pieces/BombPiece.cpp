@@ -105,7 +105,7 @@ Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std:
     for (const std::shared_ptr<GamePiece>& bomb : {thisGp, otherGp}) {
         if (bomb) {
             pulse(*bomb, base);
-            disableTracker(*bomb);
+            bomb->inputLocked = true;
         }
     }
     doBombPower(posA, radius);

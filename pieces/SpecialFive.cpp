@@ -88,7 +88,7 @@ bool SpecialFive::powerMatched(const ArrayRef& posA, const ArrayRef& posB, bool 
     std::shared_ptr<GamePiece> five = held(thisGp);
     std::shared_ptr<GamePiece> other = held(otherGp);
     // Its power has started: the five stays in its cell until its routine ends, but takes no input.
-    disableTracker(*thisGp);
+    thisGp->inputLocked = true;
     switch (partner) {
     case Partner::fruit:
         startRoutine(specialMergeFive(posA, posB, five, other, 0.f));

@@ -4,7 +4,6 @@
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
-#include "engine/PieceTracker.h"
 #include "extras/GP_TrayBasket.h"
 #include "platform/Engine.h"
 
@@ -93,13 +92,6 @@ void pulse(GamePiece& gp, Vec3 base) {
             .tweens()
             .scale(*shown, {1.45f * base.x, 1.45f * base.y, base.z}, pulseTime)
             .pingPong();
-    }
-}
-
-void disableTracker(GamePiece& gp) {
-    GameObject* shown = gp.visual();
-    if (auto* tracker = shown ? shown->getComponent<PieceTracker>() : nullptr) {
-        tracker->setEnabled(false);
     }
 }
 

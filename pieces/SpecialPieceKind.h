@@ -46,6 +46,5 @@ std::shared_ptr<GamePiece> held(GamePiece* gp);
 
 // The piece's visual grows to 1.45 times `base` (depth kept) and back, until it is removed.
 void pulse(GamePiece& gp, Vec3 base);
-void disableTracker(GamePiece& gp);
 
 } // namespace orchard

@@ -24,15 +24,13 @@ constexpr int results = 50;
 } // namespace layer
 
 // A template whose root shows one sprite of the given size (world units at scale 1).
-Templates::Factory sprite(std::string path, int order, float width = 1.f, float height = 1.f,
-                          std::string tag = {}) {
-    return [path = std::move(path), order, width, height, tag = std::move(tag)](GameObject& root) {
+Templates::Factory sprite(std::string path, int order, float width = 1.f, float height = 1.f) {
+    return [path = std::move(path), order, width, height](GameObject& root) {
         auto& renderer = root.addComponent<SpriteRenderer>();
         renderer.sprite = path;
         renderer.sortingOrder = order;
         renderer.width = width;
         renderer.height = height;
-        root.tag = tag;
     };
 }
 
@@ -73,9 +71,9 @@ Templates::Factory fruit(std::string path) {
 }
 
 // A worm plays its idle animation now and then.
-Templates::Factory worm(std::string path, std::string look) {
-    return [path = std::move(path), look = std::move(look)](GameObject& root) {
-        sprite(path, layer::pieces, 1.f, 1.f, look)(root);
+Templates::Factory worm(std::string path) {
+    return [path = std::move(path)](GameObject& root) {
+        sprite(path, layer::pieces)(root);
         root.addComponent<Animator>();
         root.addComponent<GP_BugScripts>();
     };
@@ -91,8 +89,8 @@ void registerPieces(Templates& templates) {
     }
     templates.add("Prefabs/Pieces/five", sprite("art/pieces/five", layer::pieces));
     templates.add("Prefabs/Pieces/six", sprite("art/pieces/six", layer::pieces));
-    templates.add("Prefabs/Pieces/worm1", worm("art/pieces/worm1", "sau1"));
-    templates.add("Prefabs/Pieces/worm2", worm("art/pieces/worm2", "sau2"));
+    templates.add("Prefabs/Pieces/worm1", worm("art/pieces/worm1"));
+    templates.add("Prefabs/Pieces/worm2", worm("art/pieces/worm2"));
 }
 
 void registerPanels(Templates& templates) {

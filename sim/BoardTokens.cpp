@@ -86,8 +86,7 @@ std::string tokenOf(const Board& cell) {
         return std::to_string(piece.slotNum);
     }
     if (kind == "TreasurePiece") {
-        GameObject* shown = piece.visual();
-        return shown && shown->tag == "sau2" ? "W1" : "W0";
+        return piece.look == 1 ? "W1" : "W0";
     }
     for (const Prefix& prefix : prefixes) {
         if (kind == prefix.kind) {

@@ -74,12 +74,17 @@ ordered goalReport(const WinningConditions* goal) {
         const TextMesh* text = count.get();
         missions.push_back(text ? ordered(text->text) : ordered(nullptr));
     }
+    ordered counts = ordered::array();
+    for (const MissionCount& count : goal->missions) {
+        counts.push_back(ordered{{"left", count.left}, {"total", count.total}});
+    }
     ordered out = ordered::object();
     out["timeKeeper"] = goal->timeKeeper;
     out["allowedMoves"] = goal->allowedMoves;
     out["collectedAll"] = goal->collectedAll;
     out["treasuresCollected"] = goal->treasuresCollected;
     out["ListTextMesh"] = missions;
+    out["missions"] = counts;
     out["checkgio"] = goal->checkgio;
     out["checkGameoverbom"] = goal->checkGameoverbom;
     out["isGameOver"] = goal->isGameOver;

@@ -4,6 +4,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "engine/ThrownFruit.h"
 #include "extras/GP_Basket1.h"
 #include "extras/GP_BasketProperty.h"
 #include "extras/GP_TrayBasket.h"
@@ -95,7 +96,7 @@ struct BasketLevel : LiveLevel {
 
     GameObject& throwFruit(const std::string& name, Vec3 at, float radius = 0.3f) {
         GameObject& fruit = engine.activeScene().createObject(name);
-        fruit.tag = "animQua";
+        fruit.addComponent<ThrownFruit>();
         fruit.transform.setPosition(at);
         fruit.addComponent<CircleCollider2D>().radius = radius;
         fruit.addComponent<Rigidbody2D>().gravityScale = 6.f;
@@ -175,7 +176,7 @@ TEST(BasketTray, AUsedUpBasketIsReplacedOnceNoFruitFliesAndPlayMayMove) {
     unchanged("no fruit thrown in this run yet");
     level.counts().checkMoveBasket = true;
     GameObject& flying = level.engine.activeScene().createObject("apple");
-    flying.tag = "animQua";
+    flying.addComponent<ThrownFruit>();
     unchanged("a thrown fruit is still about");
     level.engine.activeScene().destroy(flying);
     level.gm->canMove = false;
@@ -335,7 +336,7 @@ TEST(BasketTray, TheLineClearedOnTheBottomRowFallsIntoTheBasketsAndCountsForTheG
     for (const GameEvent& event : level.caught) {
         EXPECT_EQ(event.kind, "apple");
     }
-    EXPECT_EQ(level.engine.activeScene().findWithTag("animQua"), nullptr);
+    EXPECT_FALSE(ThrownFruit::anyInFlight(level.engine.activeScene()));
     EXPECT_TRUE(level.counts().checkMoveBasket) << "the thrown fruit lets the tray change between turns";
     int left = 0;
     for (const std::optional<int>& count : level.tray->slotCounts()) {

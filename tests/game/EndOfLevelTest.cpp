@@ -1,5 +1,6 @@
 #include "GoalFixture.h"
 
+#include "engine/ThrownFruit.h"
 #include "extras/GP_PieceScripts.h"
 #include "meta/MapProgress.h"
 #include "platform/MemoryPrefs.h"
@@ -15,6 +16,16 @@ using namespace orchard::testing;
 using json = nlohmann::json;
 
 namespace {
+
+std::vector<GameObject*> liveBombs(const Scene& scene) {
+    std::vector<GameObject*> bombs;
+    for (GP_PieceScripts* script : scene.findComponents<GP_PieceScripts>()) {
+        if (script->isLiveBomb()) {
+            bombs.push_back(&script->gameObject());
+        }
+    }
+    return bombs;
+}
 
 // The stored text of a map whose entries are {KeyLock, Star} in order.
 std::string mapOf(const std::vector<std::array<int, 2>>& entries) {
@@ -182,7 +193,7 @@ TEST(EndOfLevel, AFruitBombCountsDownWithTheMovesAndLosesTheLevelWhenItGoesOff) 
     level.update({{"targetBom", true}, {"soluongBom", 3}});
     GoalLevel live(level, keepTheScore());
     live.engine.runFor(0.1);
-    std::vector<GameObject*> bombs = live.engine.activeScene().findAllWithTag(GP_PieceScripts::bombTag);
+    std::vector<GameObject*> bombs = liveBombs(live.engine.activeScene());
     ASSERT_FALSE(bombs.empty()) << "one fruit in fifteen becomes a bomb";
     EXPECT_LE(bombs.size(), 3u);
     EXPECT_EQ(live.goal->countBom, static_cast<int>(bombs.size()));
@@ -226,7 +237,7 @@ TEST(EndOfLevel, AFruitBombCountsDownWithTheMovesAndLosesTheLevelWhenItGoesOff) 
 
     GoalLevel plain(starLevel(), keepTheScore());
     plain.engine.runFor(0.1);
-    EXPECT_TRUE(plain.engine.activeScene().findAllWithTag(GP_PieceScripts::bombTag).empty());
+    EXPECT_TRUE(liveBombs(plain.engine.activeScene()).empty());
     EXPECT_TRUE(plain.eventsOf(GameEventType::fruitBomb).empty());
 }
 
@@ -344,6 +355,37 @@ TEST(MapProgress, UnreadableProgressIsKeptAsideAndStartsAgain) {
         EXPECT_TRUE(log.contains("DataMap unreadable")) << unreadable;
         EXPECT_EQ(prefs.getString("DataMap"), mapOf({{0, 0}, {-1, 1}})) << unreadable;
     }
+}
+
+// The bomb counts its moves left itself; once thrown off the board it neither counts nor goes off.
+TEST(EndOfLevel, AThrownFruitBombStopsCountingDown) {
+    json level = starLevel(fruitLevel("apple", 1));
+    level.update({{"targetBom", true}, {"soluongBom", 3}});
+    GoalLevel live(level, keepTheScore());
+    live.engine.runFor(0.1);
+    std::vector<GP_PieceScripts*> bombs;
+    for (GameObject* bomb : liveBombs(live.engine.activeScene())) {
+        bombs.push_back(bomb->getComponent<GP_PieceScripts>());
+    }
+    ASSERT_FALSE(bombs.empty());
+    // The bomb due first, so that none goes off while the moves are set.
+    GP_PieceScripts& first = **std::min_element(bombs.begin(), bombs.end(), [](auto* a, auto* b) {
+        return a->b + a->soluongBom < b->b + b->soluongBom;
+    });
+    EXPECT_EQ(first.movesLeft, first.soluongBom);
+    live.gm->moves = first.b + first.soluongBom - 4;
+    live.engine.step();
+    EXPECT_EQ(first.movesLeft, 4);
+    EXPECT_EQ(first.txtBom->text, "5");
+    for (GP_PieceScripts* bomb : bombs) {
+        bomb->gameObject().addComponent<ThrownFruit>();
+    }
+    EXPECT_TRUE(liveBombs(live.engine.activeScene()).empty());
+    live.gm->moves = first.b + first.soluongBom;
+    live.engine.step();
+    EXPECT_EQ(first.movesLeft, 4);
+    EXPECT_EQ(first.txtBom->text, "5");
+    EXPECT_FALSE(live.goal->checkGameoverbom);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GoalFixture.h"
 
 #include "engine/Board.h"
+#include "engine/GamePiece.h"
 #include "meta/MoveLoadingControll.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,53 @@ TEST(Goals, WormsOnAGoalCellAreCollectedOnePerPass) {
     }
     EXPECT_TRUE(level.goal->isGameOver) << "all three worms are in";
     EXPECT_TRUE(level.goal->treasureList.empty());
+}
+
+// The counts decide the goal; the label only shows them, and is written over at the next catch.
+TEST(Goals, TheFruitGoalFollowsTheCountsWhateverTheirLabelSays) {
+    GoalLevel level(fruitLevel("apple", 2), keepTheScore());
+    ASSERT_EQ(level.goal->missions.size(), 1u);
+    const MissionCount& apples = level.goal->missions[0];
+    TextMesh& label = *level.goal->ListTextMesh[0].get();
+    EXPECT_EQ(apples.total, 2);
+    label.text = "0";
+    level.engine.runFor(1.5);
+    EXPECT_FALSE(level.goal->collectedAll) << "a label set to 0 by hand collects nothing";
+    EXPECT_FALSE(level.goal->isGameOver);
+    level.goal->RemoveFruit("apple");
+    EXPECT_EQ(apples.left, 1);
+    EXPECT_EQ(label.text, "1/2");
+    label.text = "not a number";
+    level.goal->RemoveFruit("apple");
+    EXPECT_EQ(apples.left, 0);
+    EXPECT_EQ(label.text, "0");
+    level.engine.runFor(1.0);
+    EXPECT_TRUE(level.goal->collectedAll);
+    EXPECT_TRUE(level.goal->isGameOver);
+}
+
+// Each worm counts down the item of its own look, whatever its visual looks like. The first worm
+// is in as the level starts; the two still on the way are given the second look.
+TEST(Goals, AWormCountsDownTheItemOfItsLook) {
+    TestBoard board = stillBoard();
+    board.set(3, 0, "W0").set(3, 1, "W0").set(3, 2, "W0");
+    GoalLevel level(with(testLevel(), {{"targetBug", true}, {"soluongSau", {3, 3}}}), keepTheScore(), board);
+    ASSERT_EQ(level.goal->treasuresCollected, 1);
+    ASSERT_EQ(level.goal->missions.size(), 2u);
+    const int firstLeft = level.goal->missions[0].left;
+    const int secondLeft = level.goal->missions[1].left;
+    EXPECT_EQ(firstLeft + secondLeft, 5);
+    ASSERT_EQ(level.goal->treasureList.size(), 2u);
+    for (const auto& worm : level.goal->treasureList) {
+        worm->look = 1;
+        worm->visual()->tag = "sau1";
+    }
+    level.engine.runFor(2.5);
+    ASSERT_EQ(level.goal->treasuresCollected, 3);
+    EXPECT_EQ(level.goal->missions[0].left, firstLeft);
+    EXPECT_EQ(level.goal->missions[1].left, secondLeft - 2);
+    EXPECT_EQ(level.goal->ListTextMesh[0]->text, std::to_string(firstLeft));
+    EXPECT_EQ(level.goal->ListTextMesh[1]->text, std::to_string(secondLeft - 2));
 }
 
 struct GaugeStep {

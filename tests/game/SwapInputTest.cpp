@@ -2,6 +2,8 @@
 #include "ScenarioFixture.h"
 
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceTracker.h"
 #include "extras/GP_TrayItem.h"
 #include "platform/Engine.h"
 
@@ -57,8 +59,6 @@ int emptyCells(const Report& report) {
     }
     return empty;
 }
-
-} // namespace
 
 // A bomb swapped with a line piece sends sweeps along three rows and three columns; the second
 // drag swaps two pieces in row 7 just as a column sweep reaches them.
@@ -196,3 +196,32 @@ TEST(BoosterHand, KeepsOneSwapWithoutALineAndIsSpentByIt) {
         EXPECT_FALSE(tray->bantayClicked);
     }
 }
+
+// The lock is the piece's own: its visual still listens to the pointer, yet the drag swaps nothing
+// until the lock is lifted. Dragged from either end of the one move on the board.
+TEST(LockedPiece, TakesNoSwapUntilItIsUnlocked) {
+    const ArrayRef cells[] = {{2, 0}, {3, 0}};
+    for (size_t locked = 0; locked < 2; ++locked) {
+        SCOPED_TRACE("locked piece at column " + std::to_string(cells[locked][0]));
+        GoalLevel level(testLevel());
+        ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf(GameEventType::stabilize).empty(); }, 2.0));
+        GamePiece& piece = *level.gm->iBoard(cells[locked]).piece();
+        auto swapFrom = [&](const ArrayRef& from, const ArrayRef& to) {
+            PointerInput& pointer = level.engine.input();
+            pointer.press(level.gm->iBoard(from).position);
+            pointer.move(level.gm->iBoard(to).position);
+            pointer.release(level.gm->iBoard(to).position);
+            level.engine.runFor(1.0);
+        };
+        piece.inputLocked = true;
+        swapFrom(cells[locked], cells[1 - locked]);
+        swapFrom(cells[1 - locked], cells[locked]);
+        EXPECT_EQ(level.gm->moves, 0);
+        EXPECT_TRUE(piece.visual()->getComponent<PieceTracker>()->enabled());
+        piece.inputLocked = false;
+        swapFrom(cells[locked], cells[1 - locked]);
+        EXPECT_EQ(level.gm->moves, 1);
+    }
+}
+
+} // namespace
