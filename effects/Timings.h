@@ -18,6 +18,9 @@ inline constexpr double conversionLifetime = 2.0;
 // A five's flight to a fruit it sweeps.
 inline constexpr double fiveFlightLifetime = 2.0;
 
+// Each half of the swell a bomb or a five gives before its blast.
+inline constexpr float pulseTime = 0.5f;
+
 // The combo banner grows past its size, then settles back to it.
 inline constexpr float comboGrowTime = 0.5f;
 inline constexpr float comboSettleTime = 0.5f;

@@ -1,6 +1,5 @@
 #include "effects/VisualManager.h"
 
-#include "effects/ScoreVisuals.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 
@@ -13,18 +12,7 @@ GameManager* VisualManager::gm() const {
 }
 
 void VisualManager::start() {
-    SyncReferences();
     startRoutine(GUIUpdate());
-}
-
-void VisualManager::SyncReferences() {
-    GameManager* manager = gm();
-    GameObject* banner = comboTxtObject.get();
-    if (!manager || !banner) {
-        return;
-    }
-    ComboPopUp* popUp = banner->getComponent<ComboPopUp>();
-    manager->comboScript = popUp ? Component::weakOf(*popUp) : Weak<ComboPopUp>();
 }
 
 // Ends for good once the game is over, so the texts keep their last values.

@@ -28,7 +28,6 @@ public:
     GameManager* gm() const;
 
     void start() override;
-    void SyncReferences();
     Routine GUIUpdate();
     void txtUpdate();
 };

@@ -13,7 +13,6 @@ namespace orchard {
 class BoardPanel;
 class GameManager;
 class GamePiece;
-class HUDPopUp;
 class PieceDefinition;
 
 // One cell of the grid: where it is, the piece in it, its panel layer, its neighbours, and the
@@ -26,7 +25,6 @@ public:
     Vec3 position;
     Vec3 localPos;
     std::unique_ptr<BoardPanel> panel;
-    Weak<HUDPopUp> scoreHUD;
     bool isFalling = false;
     bool isActive = true;
     bool isBeingDelayed = false;
@@ -86,8 +84,6 @@ public:
     void spawnNewAppear(PieceDefinition* pieceKind, float appearSpeed, int skinNum);
 
 private:
-    void createScoreHud();
-
     std::shared_ptr<GamePiece> pieceRecord;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/BrixUtils.h"
 
-#include "effects/VisualManager.h"
 #include "engine/GameManager.h"
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
@@ -19,11 +18,14 @@ bool BrixUtils::isPooling(Engine& engine) {
     return manager && manager->usingPoolManager;
 }
 
-void BrixUtils::registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals) {
+void BrixUtils::registerLevel(GameManager& gameManager, WinningConditions* winning) {
     LevelReferences& level = references(gameManager.engine());
     level.gm = Component::weakOf(gameManager);
     level.wc = winning ? Component::weakOf(*winning) : Weak<WinningConditions>();
-    level.vm = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
+}
+
+void BrixUtils::registerVisuals(Engine& engine, Weak<VisualManager> visuals) {
+    references(engine).vm = std::move(visuals);
 }
 
 Bounds BrixUtils::findObjectBounds(GameObject& object) {

@@ -24,7 +24,9 @@ public:
     static WinningConditions* wc(Engine& engine) { return references(engine).wc.get(); }
     static VisualManager* vm(Engine& engine) { return references(engine).vm.get(); }
     static bool isPooling(Engine& engine);
-    static void registerLevel(GameManager& gameManager, WinningConditions* winning, VisualManager* visuals);
+    static void registerLevel(GameManager& gameManager, WinningConditions* winning);
+    // The board's dressing, given by the scene that builds the level before the board is built.
+    static void registerVisuals(Engine& engine, Weak<VisualManager> visuals);
 
     static Bounds findObjectBounds(GameObject& object);
     static void autoScaleRatio(GameObject& object, float ratio);

@@ -1,7 +1,5 @@
 #include "engine/GameManager.h"
 
-#include "effects/CustomAnimations.h"
-#include "effects/VisualManager.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
@@ -20,8 +18,7 @@
 namespace orchard {
 
 void GameManager::awake() {
-    BrixUtils::registerLevel(*this, gameObject().getComponent<WinningConditions>(),
-                             gameObject().getComponent<VisualManager>());
+    BrixUtils::registerLevel(*this, gameObject().getComponent<WinningConditions>());
     auto* fruitSet = gameObject().getComponent<SetUpListQua>();
     if (fruitSet && !fruitSet->Settup_ListQua()) {
         levelRefused = true;
@@ -52,7 +49,6 @@ void GameManager::initializeGame() {
     if (GameObject* panels = panelManager.get()) {
         panelTypes = panels->getComponents<PanelDefinition>();
     }
-    animScript = gameObject().getComponent<CustomAnimations>();
     board.clear();
     board.reserve(static_cast<size_t>(boardWidth * boardHeight));
     for (int x = 0; x < boardWidth; ++x) {

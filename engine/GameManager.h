@@ -16,8 +16,6 @@
 
 namespace orchard {
 
-class ComboPopUp;
-class CustomAnimations;
 class GamePiece;
 class PanelDefinition;
 class PieceDefinition;
@@ -68,7 +66,6 @@ public:
     int64_t score = 0;
     int currentCombo = 0;
     int maxCombo = 0;
-    Weak<ComboPopUp> comboScript;
     int moves = 0;
     // Ordinary swaps on their way that will count as moves if they make a line.
     RunningCount swapsUnderWay;
@@ -81,7 +78,6 @@ public:
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
     bool canMove = true;
-    CustomAnimations* animScript = nullptr;
     GameState gameState = GameState::GameActive;
     // Set when the level file was refused: no board is built and the game never starts.
     bool levelRefused = false;

@@ -1,7 +1,7 @@
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
-#include "meta/MusicControll.h"
 #include "panels/BoardPanel.h"
 #include "panels/PanelDefinition.h"
 #include "platform/Engine.h"
@@ -167,8 +167,7 @@ void GameManager::landOrPassOn(Board& cell, int remaining) {
         if (pieceDropExtraEffect) {
             cell.applyTweeningAfterEffects(gravityDropSpeed, getVectorEffect(cell.x(), cell.y()));
         }
-        MusicControll& sound = MusicControll::instance(scene());
-        sound.MakeSound(sound.dropSoundFx);
+        GameEvents::of(engine()).emit({.type = GameEventType::landed, .x = cell.x(), .y = cell.y()});
         return;
     }
     if (Board* next = downstreamOf(cell)) {

@@ -5,7 +5,6 @@
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
 #include "extras/GP_TrayItem.h"
-#include "meta/MusicControll.h"
 #include "panels/BoardPanel.h"
 #include "platform/Engine.h"
 
@@ -94,8 +93,8 @@ void release(Board& cell, const std::shared_ptr<GamePiece>& piece) {
 
 Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2) {
     GP_TrayItem* tray = scene().findComponent<GP_TrayItem>();
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.switchSoundFx);
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::swapStarted, .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
     Board& first = iBoard(posX1, posY1);
     Board& second = iBoard(posX2, posY2);
     first.isFalling = true;
@@ -135,8 +134,6 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
 Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
     GameEvents::of(engine()).emit(
         {.type = GameEventType::swapBack, .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.badMoveSoundFx);
     canMove = false;
     Board& first = iBoard(posX1, posY1);
     Board& second = iBoard(posX2, posY2);

@@ -1,6 +1,5 @@
 #include "engine/GamePiece.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
@@ -61,7 +60,8 @@ void GamePiece::dressMe() {
     thisPiece = made->handle();
     if (dynamic_cast<HorizontalPiece*>(pd) || dynamic_cast<VerticalPiece*>(pd) ||
         dynamic_cast<SpecialFive*>(pd) || dynamic_cast<BombPiece*>(pd)) {
-        manager.animScript->doAnim(animType::CONVERTSPEC, *master->arrayRef);
+        GameEvents::of(manager.engine())
+            .emit({.type = GameEventType::specialDressed, .x = master->x(), .y = master->y()});
     }
     pd->onPieceCreated(*this);
     made->transform.setParent(&manager.gameObject().transform, false);
@@ -95,7 +95,6 @@ void GamePiece::destroy(int i) {
                    .slot = slotNum});
         pd->onPieceDestroyed(*this);
         pd = nullptr;
-        manager.animScript->doAnim(animType::GLOBALDESTROY, *master->arrayRef);
     }
     destroyCall(i);
 }

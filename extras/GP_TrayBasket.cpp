@@ -1,11 +1,11 @@
 #include "extras/GP_TrayBasket.h"
 
 #include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "extras/GP_BasketProperty.h"
 #include "level/WinningConditions.h"
 #include "meta/Data.h"
-#include "meta/MusicControll.h"
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
 
@@ -124,8 +124,7 @@ Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
         }
         showStock();
         Data::UpdateData(engine().prefs(), Data::keyGio, 1);
-        MusicControll& sound = MusicControll::instance(scene());
-        sound.MakeSound(sound.AddBasket);
+        GameEvents::of(engine()).emit({.type = GameEventType::basketEarned});
     }
 }
 

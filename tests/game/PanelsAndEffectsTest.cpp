@@ -1,5 +1,6 @@
 #include "LiveLevel.h"
 
+#include "effects/BoardEffects.h"
 #include "effects/ScoreVisuals.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
@@ -593,10 +594,12 @@ TEST_F(LevelSceneTest, MakingASpecialPlaysTheConvertEffectAtItsCell) {
 TEST_F(LevelSceneTest, ScoreTextOfEachMatchedCellShowsItsGain) {
     GameManager* gm = load(rowFourLine);
     ASSERT_NE(gm, nullptr);
+    const BoardEffects* effects = engine.activeScene().findComponent<BoardEffects>();
+    ASSERT_NE(effects, nullptr);
     drag(*gm, rowFourFrom, rowFourTo);
     ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     for (Cell cell : {Cell{4, 4}, Cell{5, 4}, Cell{6, 4}}) {
-        HUDPopUp* hud = gm->iBoard(cell.x, cell.y).scoreHUD.get();
+        HUDPopUp* hud = effects->scoreTextAt(cell.x, cell.y);
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->myLabel, nullptr);
         EXPECT_EQ(hud->myLabel->text, "+16") << cell.x << ", " << cell.y;
@@ -604,7 +607,7 @@ TEST_F(LevelSceneTest, ScoreTextOfEachMatchedCellShowsItsGain) {
     }
     EXPECT_EQ(gm->score, 48);
     engine.runFor(0.75);
-    EXPECT_EQ(gm->iBoard(5, 4).scoreHUD.get()->transform().localScale.x, 0.f) << "hidden again";
+    EXPECT_EQ(effects->scoreTextAt(5, 4)->transform().localScale.x, 0.f) << "hidden again";
 }
 
 TEST_F(LevelSceneTest, ComboBannerShowsFromTheSecondMatchOfACascade) {
