@@ -453,14 +453,17 @@ private:
 class LevelSceneTest : public ::testing::Test, protected testing::LiveLevel {
 protected:
     GameManager* load(const std::vector<Put>& puts, const std::vector<PanelAt>& panels = {},
-                      const json& settings = json::object()) {
-        return LiveLevel::load(
-            testing::LevelSetup()
-                .playing(levelFile(panels))
-                .withSettings(settings)
-                .onBoard(boardRows(puts))
-                .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
-                .hearing([this](const GameEvent& event) { journal.emplace_back(eventName(event.type)); }));
+                      const json& settings = json::object(), bool presentation = true) {
+        testing::LevelSetup setup;
+        setup.playing(levelFile(panels))
+            .withSettings(settings)
+            .onBoard(boardRows(puts))
+            .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
+            .hearing([this](const GameEvent& event) { journal.emplace_back(eventName(event.type)); });
+        if (!presentation) {
+            setup.withoutPresentation();
+        }
+        return LiveLevel::load(setup);
     }
 
     void drag(GameManager& gm, Cell from, Cell to) {
@@ -667,6 +670,18 @@ TEST_F(LevelSceneTest, SwapThatMakesALinePlaysSwitchThenDropForTheMatch) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"switch", "drop"}));
 }
 
+TEST_F(LevelSceneTest, WithoutPresentationAMatchPlaysNoSoundAndLeavesNoEffect) {
+    GameManager* gm = load(rowFourLine, {}, json::object(), false);
+    ASSERT_NE(gm, nullptr);
+    drag(*gm, rowFourFrom, rowFourTo);
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
+    EXPECT_EQ(count(GameEventType::destroy), 3u);
+    EXPECT_EQ(gm->score, 48);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(objectsNamed(engine, "destroy").empty());
+    EXPECT_EQ(engine.activeScene().findComponent<BoardEffects>(), nullptr);
+}
+
 TEST_F(LevelSceneTest, DragOntoALockPlaysNothing) {
     GameManager* gm = load({{5, 4, "1"}, {6, 4, "1"}}, {{3, 4, lockPanel}});
     ASSERT_NE(gm, nullptr);
@@ -674,6 +689,43 @@ TEST_F(LevelSceneTest, DragOntoALockPlaysNothing) {
     engine.runFor(1.0);
     EXPECT_TRUE(sounds().empty());
 }
+
+struct PowerSwap {
+    const char* what;
+    // Swapped: the first from {3, 4} onto the second at {4, 4}.
+    const char* first;
+    const char* second;
+    // The first sounds of the power, in order.
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const PowerSwap& swap, std::ostream* out) {
+    *out << swap.what;
+}
+
+class PowerSoundTest : public LevelSceneTest, public ::testing::WithParamInterface<PowerSwap> {};
+
+TEST_P(PowerSoundTest, SwappedSpecialsPlayTheirPowersSounds) {
+    const PowerSwap& swap = GetParam();
+    GameManager* gm = load({{3, 4, swap.first}, {4, 4, swap.second}});
+    ASSERT_NE(gm, nullptr);
+    drag(*gm, {3, 4}, {4, 4});
+    engine.runFor(0.25);
+    const std::vector<std::string> heard = sounds();
+    ASSERT_GE(heard.size(), swap.heard.size());
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + static_cast<long>(swap.heard.size())),
+              swap.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, PowerSoundTest,
+    ::testing::Values(PowerSwap{"two line pieces", "H3", "V1", {"horizontal", "horizontal"}},
+                      PowerSwap{"a bomb and a line piece", "B3", "H1", {"bomb", "horizontal"}},
+                      PowerSwap{"two bombs", "B3", "B1", {"bomb", "bomb"}},
+                      PowerSwap{"a five and a fruit", "F", "1", {"matchFive"}},
+                      PowerSwap{"a five and a line piece", "F", "H1", {"specialMatch"}},
+                      PowerSwap{"a five and a bomb", "F", "B1", {"bomb", "bomb"}},
+                      PowerSwap{"two fives", "F", "F", {"bomb"}}));
 
 } // namespace
 } // namespace orchard
