@@ -8,6 +8,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "extras/GP_TrayBasket.h"
 #include "pieces/Timings.h"
 #include "platform/Engine.h"
 
@@ -103,7 +104,9 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::swapStarted:
     case GameEventType::landed:
     case GameEventType::resultShown:
+        break;
     case GameEventType::basketEarned:
+        punchSource();
         break;
     }
 }
@@ -208,6 +211,23 @@ GameObject* BoardEffects::visualAt(int x, int y) const {
 // The piece swells to 1.45 times `base` (depth kept) and back, until it is removed.
 void BoardEffects::pulse(GameObject& shown, Vec3 base) {
     engine().tweens().scale(shown, {1.45f * base.x, 1.45f * base.y, base.z}, pulseTime).pingPong();
+}
+
+// Punches overlap when baskets come quickly: each starts again from the source's own size, or the
+// source would grow with every basket.
+void BoardEffects::punchSource() {
+    const auto* tray = scene().findComponent<GP_TrayBasket>();
+    GameObject* source = tray ? tray->basketInstance.get() : nullptr;
+    if (!source) {
+        return;
+    }
+    if (!sourceSize) {
+        sourceSize = source->transform.localScale;
+    }
+    engine().tweens().cancel(*source);
+    source->transform.localScale = *sourceSize;
+    engine().tweens().punchScale(*source, {sourceSize->x * sourcePunch, sourceSize->y * sourcePunch, 0.f},
+                                 sourcePunchTime);
 }
 
 void BoardEffects::strike(const GameEvent& event) {

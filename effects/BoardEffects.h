@@ -6,6 +6,7 @@
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
+#include <optional>
 #include <vector>
 
 namespace orchard {
@@ -36,11 +37,14 @@ private:
     GameObject* visualAt(int x, int y) const;
     void pulse(GameObject& shown, Vec3 base);
     void strike(const GameEvent& event);
+    void punchSource();
 
     GameEvents::SubscriptionId subscription = 0;
     CustomAnimations* animations = nullptr;
     // Column by column, as the board lists its cells.
     std::vector<Weak<HUDPopUp>> scoreTexts;
+    // The basket source's own size, which every earned basket's punch starts from.
+    std::optional<Vec3> sourceSize;
 };
 
 } // namespace orchard

@@ -111,6 +111,8 @@ Routine GameManager::suggestPiece() {
             GameEvents::of(engine()).emit(
                 {.type = GameEventType::hint, .x = (*tracker->arrayRef)[0], .y = (*tracker->arrayRef)[1]});
         }
+        // The swell is the rules' own, not the presentation's: a hinted fruit matched and thrown off
+        // the board falls at the size it has then, and the baskets catch it by its size.
         TweenManager& tweens = engine().tweens();
         Weak<GameObject> target = handle;
         tweens

@@ -78,8 +78,6 @@ private:
     void showStock();
 
     Weak<WinningConditions> winning;
-    // The basket source's own size, which every earned basket's punch starts from.
-    std::optional<Vec3> sourceSize;
     // The tween carrying each basket (by object id) to its place; a new move replaces it.
     std::map<uint64_t, TweenId> basketMoves;
 };
