@@ -1,7 +1,6 @@
 #include "effects/BoardEffects.h"
 
 #include "effects/CustomAnimations.h"
-#include "effects/ScoreVisuals.h"
 #include "effects/Timings.h"
 #include "effects/VisualManager.h"
 #include "engine/Board.h"
@@ -39,7 +38,7 @@ void BoardEffects::awake() {
     GameManager* manager = BrixUtils::gm(engine());
     VisualManager* visuals = BrixUtils::vm(engine());
     if (manager && visuals) {
-        makeScoreTexts(*manager, *visuals);
+        scoreTexts.make(scene(), *manager, *visuals);
     }
     subscription = GameEvents::of(engine()).subscribe([this](const GameEvent& event) { see(event); });
 }
@@ -119,52 +118,20 @@ void BoardEffects::playAt(animType type, const GameEvent& event) {
 
 HUDPopUp* BoardEffects::scoreTextAt(int x, int y) const {
     GameManager* manager = BrixUtils::gm(engine());
-    if (!manager || !manager->isInside(x, y) || scoreTexts.empty()) {
-        return nullptr;
-    }
-    return scoreTexts[static_cast<size_t>(x * manager->boardHeight + y)].get();
-}
-
-void BoardEffects::makeScoreTexts(GameManager& manager, const VisualManager& visuals) {
-    Log& log = engine().log();
-    for (const auto& cell : manager.cells()) {
-        Weak<HUDPopUp>& text = scoreTexts.emplace_back();
-        if (visuals.scoreHUD.empty()) {
-            log.write("No scoreHUD prefab detected...");
-            continue;
-        }
-        GameObject* hud = scene().instantiate(visuals.scoreHUD);
-        if (!hud) {
-            continue;
-        }
-        hud->transform.setParent(&manager.gameObject().transform, false);
-        hud->transform.setPosition({cell->position.x, cell->position.y, -5.f});
-        if (auto* popUp = hud->getComponent<HUDPopUp>()) {
-            text = Component::weakOf(*popUp);
-        } else {
-            log.write("scoreHUD 'HUDPopUp' script missing from prefab~!!");
-        }
-    }
+    return manager ? scoreTexts.at(*manager, x, y) : nullptr;
 }
 
 void BoardEffects::showScore(const GameEvent& event) {
+    GameManager* manager = BrixUtils::gm(engine());
     VisualManager* visuals = BrixUtils::vm(engine());
-    if (!visuals || !visuals->displayScoreHUD) {
-        return;
-    }
-    if (HUDPopUp* text = scoreTextAt(event.x, event.y)) {
-        text->display(static_cast<int>(event.amount));
+    if (manager && visuals) {
+        scoreTexts.showGain(*manager, *visuals, event.x, event.y, static_cast<int>(event.amount));
     }
 }
 
-// A single match shows no banner; from the second match of a chain on, every match restarts it.
 void BoardEffects::showCombo(int combo) {
-    VisualManager* visuals = BrixUtils::vm(engine());
-    GameObject* bannerObject = visuals ? visuals->comboTxtObject.get() : nullptr;
-    ComboPopUp* banner = bannerObject ? bannerObject->getComponent<ComboPopUp>() : nullptr;
-    if (combo > 1 && banner) {
-        banner->stopRoutine("displayCombo");
-        banner->startRoutine("displayCombo", banner->displayCombo(combo));
+    if (VisualManager* visuals = BrixUtils::vm(engine())) {
+        ScoreTexts::showCombo(*visuals, combo);
     }
 }
 

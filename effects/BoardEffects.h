@@ -1,20 +1,19 @@
 #pragma once
 
 #include "effects/AnimType.h"
+#include "effects/ScoreTexts.h"
 #include "engine/GameEvents.h"
 #include "platform/Component.h"
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
 #include <optional>
-#include <vector>
 
 namespace orchard {
 
 class CustomAnimations;
 class GameManager;
 class HUDPopUp;
-class VisualManager;
 
 // The effects of the board: what each thing the rules tell shows on the board, and the cells'
 // score texts and the combo banner.
@@ -29,7 +28,6 @@ public:
 private:
     void see(const GameEvent& event);
     void playAt(animType type, const GameEvent& event);
-    void makeScoreTexts(GameManager& manager, const VisualManager& visuals);
     void showScore(const GameEvent& event);
     void showCombo(int combo);
     void sendFlight(const GameEvent& event);
@@ -41,8 +39,7 @@ private:
 
     GameEvents::SubscriptionId subscription = 0;
     CustomAnimations* animations = nullptr;
-    // Column by column, as the board lists its cells.
-    std::vector<Weak<HUDPopUp>> scoreTexts;
+    ScoreTexts scoreTexts;
     // The basket source's own size, which every earned basket's punch starts from.
     std::optional<Vec3> sourceSize;
 };
