@@ -12,7 +12,6 @@
 namespace orchard {
 
 class CustomAnimations;
-class GameManager;
 class HUDPopUp;
 
 // The effects of the board: what each thing the rules tell shows on the board, and the cells'
