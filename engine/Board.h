@@ -2,7 +2,6 @@
 
 #include "engine/Enums.h"
 #include "platform/Vec.h"
-#include "platform/Weak.h"
 
 #include <array>
 #include <memory>
