@@ -4,7 +4,67 @@
 #include "engine/GameManager.h"
 #include "platform/Engine.h"
 
+#include <array>
+
 namespace orchard {
+
+namespace {
+
+// Where an effect shows: at the cell, at the cell but in front of the pieces, where its template
+// puts it, or as a cross of lines through the cell and its neighbours.
+enum class Placement { cell, inFront, ownPlace, cross };
+
+using Template = std::string CustomAnimations::*;
+
+// One effect of the board. The partner plays at the same place, and both must be set for either
+// to play; the gate is a template that must be set for the effect to play at all.
+struct EffectRow {
+    animType type;
+    Template effect;
+    Placement placement = Placement::cell;
+    float depth = 0.f;
+    double lifetime = 0.0;
+    Template partner = nullptr;
+    Template gate = nullptr;
+};
+
+// clang-format off
+constexpr std::array effectRows = {
+    EffectRow{animType::GLOBALDESTROY, &CustomAnimations::PieceDestroyEffect},
+    EffectRow{animType::NOMOREMOVES, &CustomAnimations::noMoreMoves, Placement::ownPlace},
+    EffectRow{animType::ARROWH, &CustomAnimations::horizontalAnim, Placement::cell, 0.f, arrowLifetime},
+    EffectRow{animType::ARROWV, &CustomAnimations::verticalAnim, Placement::cell, 0.f, arrowLifetime},
+    EffectRow{animType::ARROWVH, &CustomAnimations::verticalAnim, Placement::cell, 0.f, 0.0, &CustomAnimations::horizontalAnim},
+    EffectRow{animType::ARROWTX, &CustomAnimations::verticalAnim, Placement::cross, 0.f, 0.0, &CustomAnimations::horizontalAnim},
+    EffectRow{animType::STAR, &CustomAnimations::starAnim},
+    EffectRow{animType::RAINBOW, &CustomAnimations::growingEffect, Placement::cell, 0.f, fiveGlowLifetime, nullptr, &CustomAnimations::rainbowAnim},
+    EffectRow{animType::BOMB, &CustomAnimations::bombAnim, Placement::cell, 0.f, bombLifetime},
+    EffectRow{animType::BOMBX3, &CustomAnimations::bombx3Anim, Placement::cell, 0.f, bombLineLifetime},
+    EffectRow{animType::ARROWTRBL, &CustomAnimations::TRBLAnim},
+    EffectRow{animType::ARROWTLBR, &CustomAnimations::TLBRAnim},
+    EffectRow{animType::ROCKHIT, &CustomAnimations::rockAnim},
+    EffectRow{animType::LOCKHIT, &CustomAnimations::lockAnim, Placement::inFront, -10.f},
+    EffectRow{animType::ICEHIT, &CustomAnimations::iceAnim, Placement::inFront, -10.f},
+    EffectRow{animType::SHADEHIT, &CustomAnimations::shadedAnim},
+    EffectRow{animType::CONVERTSPEC, &CustomAnimations::convertingAnim, Placement::inFront, -5.f, conversionLifetime},
+    EffectRow{animType::TREASURECOLLECTED, &CustomAnimations::treasureCollectedAnim},
+};
+// clang-format on
+
+// The table lists the kinds in their declared order, so a kind's row is found by its value.
+constexpr bool rowsInOrder() {
+    for (size_t i = 0; i < effectRows.size(); ++i) {
+        if (static_cast<size_t>(effectRows[i].type) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInOrder(), "every effect kind has its row, in declared order");
+static_assert(effectRows.size() == static_cast<size_t>(animType::TREASURECOLLECTED) + 1,
+              "every effect kind has its row");
+
+} // namespace
 
 void CustomAnimations::awake() {
     gm = gameObject().getComponent<GameManager>();
@@ -14,72 +74,39 @@ void CustomAnimations::doAnim(animType type, int x, int y) {
     if (!gm || !gm->isInside(x, y)) {
         return;
     }
-    const Vec3 at = gm->getBoardPosition(x, y);
-    switch (type) {
-    case animType::GLOBALDESTROY:
-        playAt(PieceDestroyEffect, at);
-        break;
-    case animType::NOMOREMOVES:
-        // The notice keeps the place its template gives it.
-        if (!noMoreMoves.empty()) {
-            if (GameObject* notice = scene().instantiate(noMoreMoves)) {
-                notice->transform.localRotation = 0.f;
-            }
-        }
-        break;
-    case animType::ARROWH:
-        playAt(horizontalAnim, at, arrowLifetime);
-        break;
-    case animType::ARROWV:
-        playAt(verticalAnim, at, arrowLifetime);
-        break;
-    case animType::ARROWVH:
-        if (!verticalAnim.empty() && !horizontalAnim.empty()) {
-            playAt(verticalAnim, at);
-            playAt(horizontalAnim, at);
-        }
-        break;
-    case animType::ARROWTX:
+    const EffectRow& row = effectRows[static_cast<size_t>(type)];
+    const std::string& effect = this->*row.effect;
+    if ((row.partner && (effect.empty() || (this->*row.partner).empty())) ||
+        (row.gate && (this->*row.gate).empty())) {
+        return;
+    }
+    const Vec3 cell = gm->getBoardPosition(x, y);
+    switch (row.placement) {
+    case Placement::ownPlace:
+        playInOwnPlace(effect);
+        return;
+    case Placement::cross:
         playArrowCross(x, y);
-        break;
-    case animType::STAR:
-        playAt(starAnim, at);
-        break;
-    case animType::RAINBOW:
-        if (!rainbowAnim.empty()) {
-            playAt(growingEffect, at, fiveGlowLifetime);
+        return;
+    case Placement::inFront:
+        playAt(effect, {cell.x, cell.y, row.depth}, row.lifetime);
+        return;
+    case Placement::cell:
+        playAt(effect, cell, row.lifetime);
+        if (row.partner) {
+            playAt(this->*row.partner, cell, row.lifetime);
         }
-        break;
-    case animType::BOMB:
-        playAt(bombAnim, at, bombLifetime);
-        break;
-    case animType::BOMBX3:
-        playAt(bombx3Anim, at, bombLineLifetime);
-        break;
-    case animType::ARROWTRBL:
-        playAt(TRBLAnim, at);
-        break;
-    case animType::ARROWTLBR:
-        playAt(TLBRAnim, at);
-        break;
-    case animType::ROCKHIT:
-        playAt(rockAnim, at);
-        break;
-    case animType::LOCKHIT:
-        playAt(lockAnim, {at.x, at.y, -10.f});
-        break;
-    case animType::ICEHIT:
-        playAt(iceAnim, {at.x, at.y, -10.f});
-        break;
-    case animType::SHADEHIT:
-        playAt(shadedAnim, at);
-        break;
-    case animType::CONVERTSPEC:
-        playAt(convertingAnim, {at.x, at.y, -5.f}, conversionLifetime);
-        break;
-    case animType::TREASURECOLLECTED:
-        playAt(treasureCollectedAnim, at);
-        break;
+        return;
+    }
+}
+
+// The notice keeps the place its template gives it.
+void CustomAnimations::playInOwnPlace(const std::string& effect) {
+    if (effect.empty()) {
+        return;
+    }
+    if (GameObject* notice = scene().instantiate(effect)) {
+        notice->transform.localRotation = 0.f;
     }
 }
 

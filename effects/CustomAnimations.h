@@ -12,8 +12,8 @@ namespace orchard {
 class GameManager;
 class GameObject;
 
-// Plays the short effects of the level at a cell: each template is instantiated there and,
-// for some effects, removed after a fixed time.
+// Plays the short effects of the level at a cell, as the table of effects in CustomAnimations.cpp
+// says: each template is instantiated there and, for some effects, removed after a fixed time.
 class CustomAnimations : public Component {
 public:
     static constexpr const char* animPoolName = "Particles";
@@ -44,6 +44,7 @@ public:
 
 private:
     GameObject* playAt(const std::string& effect, Vec3 position, double removeAfter = 0.0);
+    void playInOwnPlace(const std::string& effect);
     void playArrowCross(int x, int y);
 };
 

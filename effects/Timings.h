@@ -18,6 +18,13 @@ inline constexpr double conversionLifetime = 2.0;
 // A five's flight to a fruit it sweeps.
 inline constexpr double fiveFlightLifetime = 2.0;
 
+// Each half of the swell a bomb or a five gives before its blast.
+inline constexpr float pulseTime = 0.5f;
+
+// The basket source swells by this share of its own size as an earned basket lands.
+inline constexpr float sourcePunch = 0.65f;
+inline constexpr float sourcePunchTime = 0.7f;
+
 // The combo banner grows past its size, then settles back to it.
 inline constexpr float comboGrowTime = 0.5f;
 inline constexpr float comboSettleTime = 0.5f;

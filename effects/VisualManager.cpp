@@ -1,30 +1,27 @@
 #include "effects/VisualManager.h"
 
-#include "effects/ScoreVisuals.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "platform/Engine.h"
 
 #include <string>
 
 namespace orchard {
+
+VisualManager* VisualManager::of(Engine& engine) {
+    return engine.context<Current>().visuals.get();
+}
+
+void VisualManager::registerLevel(VisualManager& visuals) {
+    visuals.engine().context<Current>().visuals = weakOf(visuals);
+}
 
 GameManager* VisualManager::gm() const {
     return BrixUtils::gm(engine());
 }
 
 void VisualManager::start() {
-    SyncReferences();
     startRoutine(GUIUpdate());
-}
-
-void VisualManager::SyncReferences() {
-    GameManager* manager = gm();
-    GameObject* banner = comboTxtObject.get();
-    if (!manager || !banner) {
-        return;
-    }
-    ComboPopUp* popUp = banner->getComponent<ComboPopUp>();
-    manager->comboScript = popUp ? Component::weakOf(*popUp) : Weak<ComboPopUp>();
 }
 
 // Ends for good once the game is over, so the texts keep their last values.

@@ -8,6 +8,7 @@
 
 namespace orchard {
 
+class Engine;
 class GameManager;
 
 // The templates the board is dressed with, and the score and moves texts.
@@ -25,12 +26,20 @@ public:
 
     template <class V> void visitFields(V& v) { v("displayScoreHUD", displayScoreHUD); }
 
+    // The level's dressing in this game, once the scene that builds the level has registered it.
+    static VisualManager* of(Engine& engine);
+    static void registerLevel(VisualManager& visuals);
+
     GameManager* gm() const;
 
     void start() override;
-    void SyncReferences();
     Routine GUIUpdate();
     void txtUpdate();
+
+private:
+    struct Current {
+        Weak<VisualManager> visuals;
+    };
 };
 
 } // namespace orchard

@@ -1,7 +1,5 @@
 #include "engine/Board.h"
 
-#include "effects/ScoreVisuals.h"
-#include "effects/VisualManager.h"
 #include "engine/BoardPanel.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
@@ -17,30 +15,9 @@ namespace orchard {
 Board::Board(GameManager& gameManager, ArrayRef boardPosition, Vec3 localPosition)
     : localPos(localPosition), arrayRef(std::make_shared<const ArrayRef>(boardPosition)), gm(&gameManager) {
     position = gameManager.transform().transformPoint(localPos);
-    createScoreHud();
 }
 
 Board::~Board() = default;
-
-void Board::createScoreHud() {
-    VisualManager* vm = BrixUtils::vm(gm->engine());
-    Log& log = gm->engine().log();
-    if (!vm || vm->scoreHUD.empty()) {
-        log.write("No scoreHUD prefab detected...");
-        return;
-    }
-    GameObject* hud = gm->scene().instantiate(vm->scoreHUD);
-    if (!hud) {
-        return;
-    }
-    hud->transform.setParent(&gm->gameObject().transform, false);
-    hud->transform.setPosition({position.x, position.y, -5.f});
-    if (auto* popUp = hud->getComponent<HUDPopUp>()) {
-        scoreHUD = Component::weakOf(*popUp);
-    } else {
-        log.write("scoreHUD 'HUDPopUp' script missing from prefab~!!");
-    }
-}
 
 void Board::setPiece(std::shared_ptr<GamePiece> newPiece) {
     pieceRecord = std::move(newPiece);

@@ -2,7 +2,6 @@
 
 #include "engine/Enums.h"
 #include "platform/Vec.h"
-#include "platform/Weak.h"
 
 #include <array>
 #include <memory>
@@ -13,7 +12,6 @@ namespace orchard {
 class BoardPanel;
 class GameManager;
 class GamePiece;
-class HUDPopUp;
 class PieceDefinition;
 
 // One cell of the grid: where it is, the piece in it, its panel layer, its neighbours, and the
@@ -26,7 +24,6 @@ public:
     Vec3 position;
     Vec3 localPos;
     std::unique_ptr<BoardPanel> panel;
-    Weak<HUDPopUp> scoreHUD;
     bool isFalling = false;
     bool isActive = true;
     bool isBeingDelayed = false;
@@ -86,8 +83,6 @@ public:
     void spawnNewAppear(PieceDefinition* pieceKind, float appearSpeed, int skinNum);
 
 private:
-    void createScoreHud();
-
     std::shared_ptr<GamePiece> pieceRecord;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/BoardPanel.h"
 
-#include "effects/VisualManager.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
@@ -95,12 +94,12 @@ void BoardPanel::createBackPanel() {
 }
 
 void BoardPanel::createDefaultPanel(int i) {
-    VisualManager* vm = BrixUtils::vm(master->gm->engine());
-    if (!vm || vm->defaultSquareBackPanel.empty()) {
+    const std::array<std::string, 2>& tiles = master->gm->defaultTiles;
+    if (tiles[0].empty()) {
         master->gm->engine().log().write("whoops? have you forgotten to provide a default panel prefab?");
         return;
     }
-    const std::string& path = i == 1 ? vm->defaultSquareBackPanel2 : vm->defaultSquareBackPanel;
+    const std::string& path = i == 1 ? tiles[1] : tiles[0];
     if (path.empty()) {
         return;
     }

@@ -1,6 +1,5 @@
 #include "engine/BrixUtils.h"
 
-#include "effects/VisualManager.h"
 #include "engine/GameManager.h"
 #include "engine/LevelGoal.h"
 #include "platform/Engine.h"
@@ -19,11 +18,10 @@ bool BrixUtils::isPooling(Engine& engine) {
     return manager && manager->usingPoolManager;
 }
 
-void BrixUtils::registerLevel(GameManager& gameManager, LevelGoal* levelGoal, VisualManager* visuals) {
+void BrixUtils::registerLevel(GameManager& gameManager, LevelGoal* levelGoal) {
     LevelReferences& level = references(gameManager.engine());
     level.gm = Component::weakOf(gameManager);
     level.goal = levelGoal ? Component::weakOf(*levelGoal) : Weak<LevelGoal>();
-    level.vm = visuals ? Component::weakOf(*visuals) : Weak<VisualManager>();
 }
 
 Bounds BrixUtils::findObjectBounds(GameObject& object) {

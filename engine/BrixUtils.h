@@ -9,7 +9,6 @@ class Engine;
 class GameManager;
 class GameObject;
 class LevelGoal;
-class VisualManager;
 
 // The running level's references and the helpers that fit a visual into a cell. The references
 // belong to one game (its engine) and are handles: after the level scene is gone they read as null.
@@ -22,9 +21,8 @@ public:
 
     static GameManager* gm(Engine& engine) { return references(engine).gm.get(); }
     static LevelGoal* goal(Engine& engine) { return references(engine).goal.get(); }
-    static VisualManager* vm(Engine& engine) { return references(engine).vm.get(); }
     static bool isPooling(Engine& engine);
-    static void registerLevel(GameManager& gameManager, LevelGoal* levelGoal, VisualManager* visuals);
+    static void registerLevel(GameManager& gameManager, LevelGoal* levelGoal);
 
     static Bounds findObjectBounds(GameObject& object);
     static void autoScaleRatio(GameObject& object, float ratio);
@@ -36,7 +34,6 @@ private:
     struct LevelReferences {
         Weak<GameManager> gm;
         Weak<LevelGoal> goal;
-        Weak<VisualManager> vm;
     };
     static LevelReferences& references(Engine& engine);
 };

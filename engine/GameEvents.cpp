@@ -34,6 +34,22 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::levelEnd, "levelEnd", true},
     NamedType{GameEventType::gameOver, "gameOver", true},
     NamedType{GameEventType::fruitThrown, "fruitThrown", false},
+    NamedType{GameEventType::swapStarted, "swapStarted", false},
+    NamedType{GameEventType::landed, "landed", false},
+    NamedType{GameEventType::combo, "combo", false},
+    NamedType{GameEventType::lineFired, "lineFired", false},
+    NamedType{GameEventType::lineCrossed, "lineCrossed", false},
+    NamedType{GameEventType::blast, "blast", false},
+    NamedType{GameEventType::fiveFired, "fiveFired", false},
+    NamedType{GameEventType::fiveFlight, "fiveFlight", false},
+    NamedType{GameEventType::specialsCombined, "specialsCombined", false},
+    NamedType{GameEventType::specialDressed, "specialDressed", false},
+    NamedType{GameEventType::lineConverted, "lineConverted", false},
+    NamedType{GameEventType::leftoverConverted, "leftoverConverted", false},
+    NamedType{GameEventType::wormCollected, "wormCollected", false},
+    NamedType{GameEventType::panelStruck, "panelStruck", false},
+    NamedType{GameEventType::resultShown, "resultShown", false},
+    NamedType{GameEventType::basketEarned, "basketEarned", false},
 };
 // clang-format on
 
@@ -47,7 +63,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::fruitThrown) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::basketEarned) + 1,
               "every event type has its name");
 
 } // namespace

@@ -29,8 +29,50 @@ enum class GameEventType {
     fruitBomb,
     levelEnd,
     gameOver,
+    // A fruit was thrown off the board, for the baskets to catch.
     fruitThrown,
+    // What only the sound and effects of the level hear.
+    // A swap between two cells has begun.
+    swapStarted,
+    // A falling piece came to rest in its cell.
+    landed,
+    // The chain of matches grew; `combo` is its length.
+    combo,
+    // A line piece fired along its row or column (`kind` "row" or "column").
+    lineFired,
+    // The second line of two swapped line pieces (`kind` "row" or "column").
+    lineCrossed,
+    // A bomb went off at the cell.
+    blast,
+    // A five went off at the cell.
+    fiveFired,
+    // A five reaches for a fruit it sweeps, from its cell to the fruit's.
+    fiveFlight,
+    // Two specials were swapped together (`kind` one of the pairs below; the cell is the five's
+    // for a five with a bomb, and two bombs are at the cell and at `to`).
+    specialsCombined,
+    // A special piece got its look.
+    specialDressed,
+    // A five turned a fruit of its colour into a line piece.
+    lineConverted,
+    // A fruit left at the end of a won level became a special.
+    leftoverConverted,
+    // A worm left the board.
+    wormCollected,
+    // A panel took a strike (`kind` names its look: "lock", "rock", "ice" or "shade").
+    panelStruck,
+    // The result card came up (`won`).
+    resultShown,
+    // A basket was added to the player's stock.
+    basketEarned,
 };
+
+// The pairs of specials swapped together, as a specialsCombined event names them.
+inline constexpr std::string_view combinedLines = "lines";
+inline constexpr std::string_view combinedBombLine = "bombLine";
+inline constexpr std::string_view combinedFiveLine = "fiveLine";
+inline constexpr std::string_view combinedFiveBomb = "fiveBomb";
+inline constexpr std::string_view combinedBombs = "bombs";
 
 // The type's name as the scenario report writes it.
 std::string_view eventName(GameEventType type);

@@ -1,7 +1,5 @@
 #include "engine/GameManager.h"
 
-#include "effects/CustomAnimations.h"
-#include "effects/VisualManager.h"
 #include "engine/BoardPanel.h"
 #include "engine/BoardSetup.h"
 #include "engine/BrixRelay.h"
@@ -19,8 +17,7 @@
 namespace orchard {
 
 void GameManager::awake() {
-    BrixUtils::registerLevel(*this, gameObject().getComponent<LevelGoal>(),
-                             gameObject().getComponent<VisualManager>());
+    BrixUtils::registerLevel(*this, gameObject().getComponent<LevelGoal>());
     if (!levelAccepted()) {
         levelRefused = true;
         gameState = GameState::GamePending;
@@ -59,7 +56,6 @@ void GameManager::initializeGame() {
     if (GameObject* panels = panelManager.get()) {
         panelTypes = panels->getComponents<PanelDefinition>();
     }
-    animScript = gameObject().getComponent<CustomAnimations>();
     board.clear();
     board.reserve(static_cast<size_t>(boardWidth * boardHeight));
     for (int x = 0; x < boardWidth; ++x) {

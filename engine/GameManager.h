@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orchard {
 
-class ComboPopUp;
-class CustomAnimations;
 class GamePiece;
 class PanelDefinition;
 class PieceDefinition;
@@ -30,6 +29,8 @@ public:
     // Scene settings.
     BoardType boardType = BoardType::Square;
     bool usingPoolManager = false;
+    // The templates of the plain tiles under the cells, in two alternating shades.
+    std::array<std::string, 2> defaultTiles;
     int boardWidth = 4;
     int boardHeight = 4;
     float size = 4.f;
@@ -72,7 +73,6 @@ public:
     int64_t score = 0;
     int currentCombo = 0;
     int maxCombo = 0;
-    Weak<ComboPopUp> comboScript;
     int moves = 0;
     // Ordinary swaps on their way that will count as moves if they make a line.
     RunningCount swapsUnderWay;
@@ -85,7 +85,6 @@ public:
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
     bool canMove = true;
-    CustomAnimations* animScript = nullptr;
     GameState gameState = GameState::GameActive;
     // Set when the level file was refused: no board is built and the game never starts.
     bool levelRefused = false;

@@ -1,9 +1,11 @@
 #include "engine/BoardPanel.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
-#include "meta/MusicControll.h"
+#include "engine/BoardPanel.h"
+#include "engine/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -167,8 +169,7 @@ void GameManager::landOrPassOn(Board& cell, int remaining) {
         if (pieceDropExtraEffect) {
             cell.applyTweeningAfterEffects(gravityDropSpeed, getVectorEffect(cell.x(), cell.y()));
         }
-        MusicControll& sound = MusicControll::instance(scene());
-        sound.MakeSound(sound.dropSoundFx);
+        GameEvents::of(engine()).emit({.type = GameEventType::landed, .x = cell.x(), .y = cell.y()});
         return;
     }
     if (Board* next = downstreamOf(cell)) {

@@ -4,7 +4,7 @@
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
-#include "meta/MusicControll.h"
+#include "engine/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -19,8 +19,6 @@ void GameManager::validateMatch(int checkNum, int xPos, int yPos, BoardList& lin
     GameEvents::of(engine()).emit(
         {.type = GameEventType::match, .x = xPos, .y = yPos, .kind = kind->kindName()});
     const int num = kind->scorePerCube;
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.dropSoundFx);
     increaseCombo();
     increaseScore(num, xPos, yPos);
     splashFromHere(xPos, yPos);

@@ -1,6 +1,3 @@
-#include "effects/CustomAnimations.h"
-#include "effects/ScoreVisuals.h"
-#include "effects/VisualManager.h"
 #include "engine/BoardPanel.h"
 #include "engine/BrixRelay.h"
 #include "engine/BrixUtils.h"
@@ -114,6 +111,8 @@ Routine GameManager::suggestPiece() {
             GameEvents::of(engine()).emit(
                 {.type = GameEventType::hint, .x = (*tracker->arrayRef)[0], .y = (*tracker->arrayRef)[1]});
         }
+        // The swell is the rules' own, not the presentation's: a hinted fruit matched and thrown off
+        // the board falls at the size it has then, and the baskets catch it by its size.
         TweenManager& tweens = engine().tweens();
         Weak<GameObject> target = handle;
         tweens
@@ -145,9 +144,6 @@ void GameManager::suggestPieceScaler(float val, GameObject& go) {
 
 Routine GameManager::resetBoard() {
     GameEvents::of(engine()).emit({.type = GameEventType::noMoreMoves});
-    if (animScript) {
-        animScript->doAnim(animType::NOMOREMOVES, 0, 0);
-    }
     BrixRelay::of(engine()).onNoMoreMoves();
     co_await wait(noMoreMoveResetTime);
     // A refused swap may still be on its way back; dealing under it would have it swap two dealt
@@ -166,12 +162,7 @@ Routine GameManager::resetBoard() {
 void GameManager::increaseCombo() {
     currentCombo += 1;
     BrixRelay::of(engine()).onCombo();
-    if (currentCombo > 1) {
-        if (ComboPopUp* banner = comboScript.get()) {
-            banner->stopRoutine("displayCombo");
-            banner->startRoutine("displayCombo", banner->displayCombo(currentCombo));
-        }
-    }
+    GameEvents::of(engine()).emit({.type = GameEventType::combo, .combo = currentCombo});
     maxCombo = std::max(maxCombo, currentCombo);
 }
 
@@ -179,12 +170,6 @@ void GameManager::increaseScore(int num, int x, int y) {
     int s = BrixRelay::of(engine()).onScoreIssue(num, x, y);
     if (currentCombo >= 1) {
         s = truncateToInt((currentCombo / 10.0 + 1.5) * s);
-    }
-    VisualManager* vm = BrixUtils::vm(engine());
-    if (vm && vm->displayScoreHUD && isInside(x, y)) {
-        if (HUDPopUp* hud = iBoard(x, y).scoreHUD.get()) {
-            hud->display(s);
-        }
     }
     score = saturatingAdd<int64_t>(score, s);
     GameEvents::of(engine()).emit(

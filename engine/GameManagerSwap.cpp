@@ -4,8 +4,9 @@
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
+#include "engine/BoardPanel.h"
+#include "engine/PieceTracker.h"
 #include "engine/SwapBooster.h"
-#include "meta/MusicControll.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -88,8 +89,8 @@ void release(Board& cell, const std::shared_ptr<GamePiece>& piece) {
 
 Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2) {
     SwapBooster* tray = scene().findComponent<SwapBooster>();
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.switchSoundFx);
+    GameEvents::of(engine()).emit(
+        {.type = GameEventType::swapStarted, .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
     Board& first = iBoard(posX1, posY1);
     Board& second = iBoard(posX2, posY2);
     first.isFalling = true;
@@ -129,8 +130,6 @@ Routine GameManager::switchPositions(int posX1, int posY1, int posX2, int posY2)
 Routine GameManager::revertMove(int posX1, int posY1, int posX2, int posY2) {
     GameEvents::of(engine()).emit(
         {.type = GameEventType::swapBack, .x = posX1, .y = posY1, .toX = posX2, .toY = posY2});
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.badMoveSoundFx);
     canMove = false;
     Board& first = iBoard(posX1, posY1);
     Board& second = iBoard(posX2, posY2);

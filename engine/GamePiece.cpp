@@ -1,6 +1,5 @@
 #include "engine/GamePiece.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
@@ -62,7 +61,8 @@ void GamePiece::dressMe() {
     thisPiece = made->handle();
     const PieceRole role = pd->role();
     if (role == PieceRole::line || role == PieceRole::five || role == PieceRole::bomb) {
-        manager.animScript->doAnim(animType::CONVERTSPEC, *master->arrayRef);
+        GameEvents::of(manager.engine())
+            .emit({.type = GameEventType::specialDressed, .x = master->x(), .y = master->y()});
     }
     pd->onPieceCreated(*this);
     made->transform.setParent(&manager.gameObject().transform, false);
@@ -99,7 +99,6 @@ void GamePiece::destroy(int i) {
                    .slot = slotNum});
         pd->onPieceDestroyed(*this);
         pd = nullptr;
-        manager.animScript->doAnim(animType::GLOBALDESTROY, *master->arrayRef);
     }
     destroyCall(i);
 }

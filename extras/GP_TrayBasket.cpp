@@ -1,12 +1,12 @@
 #include "extras/GP_TrayBasket.h"
 
 #include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/ThrownFruit.h"
 #include "extras/GP_BasketProperty.h"
 #include "level/WinningConditions.h"
 #include "meta/Data.h"
-#include "meta/MusicControll.h"
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
 
@@ -23,9 +23,6 @@ constexpr double compactionPause = 0.5;
 constexpr float compactionMoveTime = 0.3f;
 constexpr double earnStep = 0.3;
 constexpr float iconFlightTime = 0.5f;
-constexpr float sourcePunchTime = 0.7f;
-// The source swells by this share of its own size as an earned basket lands.
-constexpr float sourcePunch = 0.65f;
 
 // By the number of baskets left: the first place they close up from, which centres them.
 constexpr std::array<int, 10> compactedStart = {0, 4, 3, 3, 3, 2, 1, 1, 0, 0};
@@ -126,21 +123,9 @@ Routine GP_TrayBasket::AddBasket(int amount, Vec3 position, int) {
         counts().totalBaket = saturatingAdd(counts().totalBaket, 1);
         flyIcon(position);
         co_await wait(earnStep);
-        if (GameObject* source = basketInstance.get()) {
-            // Punches overlap when baskets come quickly: each starts again from the source's own
-            // size, or the source would grow with every basket.
-            if (!sourceSize) {
-                sourceSize = source->transform.localScale;
-            }
-            engine().tweens().cancel(*source);
-            source->transform.localScale = *sourceSize;
-            engine().tweens().punchScale(
-                *source, {sourceSize->x * sourcePunch, sourceSize->y * sourcePunch, 0.f}, sourcePunchTime);
-        }
         showStock();
         Data::UpdateData(engine().prefs(), Data::keyGio, 1);
-        MusicControll& sound = MusicControll::instance(scene());
-        sound.MakeSound(sound.AddBasket);
+        GameEvents::of(engine()).emit({.type = GameEventType::basketEarned});
     }
 }
 

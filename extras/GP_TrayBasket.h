@@ -83,8 +83,6 @@ private:
     Weak<WinningConditions> winning;
     // Hears the thrown fruit for as long as the tray stands.
     std::optional<GameEvents::SubscriptionId> throwsHeard;
-    // The basket source's own size, which every earned basket's punch starts from.
-    std::optional<Vec3> sourceSize;
     // The tween carrying each basket (by object id) to its place; a new move replaces it.
     std::map<uint64_t, TweenId> basketMoves;
 };

@@ -4,7 +4,6 @@
 #include "level/Timings.h"
 #include "level/WinningConditions.h"
 #include "meta/MapProgress.h"
-#include "meta/MusicControll.h"
 #include "platform/Engine.h"
 
 namespace orchard {
@@ -172,16 +171,14 @@ void WinningConditions::ShowLayerGameover(bool playerWon, int star) {
     }
     const std::string level = std::to_string(engine().prefs().getInt("level"));
     const std::string score = std::to_string(gm->score);
-    MusicControll& sound = MusicControll::instance(scene());
+    GameEvents::of(engine()).emit({.type = GameEventType::resultShown, .won = playerWon});
     if (playerWon) {
         pullTrigger(LayerWinAnim.get(), "LayerWinShow");
         show(txtWinLevel, level);
         show(txtWinScore, score);
         SaveLevel(star);
-        sound.MakeSound(sound.winner);
         return;
     }
-    sound.MakeSound(sound.gameover);
     show(txtFailLevel, level);
     show(txtFailScore, score);
     show(txtFailReason, lossWords(endReason));

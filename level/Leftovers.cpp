@@ -1,10 +1,9 @@
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/NormalPiece.h"
 #include "level/WinningConditions.h"
-#include "meta/MusicControll.h"
 #include "pieces/SpecialKinds.h"
 #include "platform/Engine.h"
 
@@ -64,11 +63,7 @@ bool WinningConditions::randomSpecialABoard() {
     if (!cell) {
         return false;
     }
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.convertingSpecialFx);
-    if (gm->animScript) {
-        gm->animScript->doAnim(animType::CONVERTSPEC, *cell->arrayRef);
-    }
+    GameEvents::of(engine()).emit({.type = GameEventType::leftoverConverted, .x = cell->x(), .y = cell->y()});
     if (PieceDefinition* kind = leftoverKind(*gm, engine().random())) {
         cell->convertToSpecialNoDestroy(kind, cell->piece()->slotNum);
     }

@@ -1,19 +1,17 @@
 #include "panels/PanelKinds.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/BoardPanel.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 
 namespace orchard {
 
 namespace {
 
-void playAtPanel(const PanelDefinition& kind, animType effect, BoardPanel& bp) {
-    GameManager* manager = kind.gm();
-    if (manager && manager->animScript) {
-        manager->animScript->doAnim(effect, *bp.master->arrayRef);
-    }
+void tellStrike(const PanelDefinition& kind, const char* look, BoardPanel& bp) {
+    GameEvents::of(kind.engine())
+        .emit({.type = GameEventType::panelStruck, .x = bp.master->x(), .y = bp.master->y(), .kind = look});
 }
 
 } // namespace
@@ -33,7 +31,7 @@ bool EmptyPanel::allowsGravity(BoardPanel& bp) {
 }
 
 void LockedPanel::playAudioVisuals(BoardPanel& bp) {
-    playAtPanel(*this, animType::LOCKHIT, bp);
+    tellStrike(*this, "lock", bp);
 }
 
 // Rocks and ice crack from a match next to them.
@@ -44,15 +42,15 @@ bool RockPanel::splashDamage(BoardPanel& bp) {
 }
 
 void RockPanel::playAudioVisuals(BoardPanel& bp) {
-    playAtPanel(*this, animType::ROCKHIT, bp);
+    tellStrike(*this, "rock", bp);
 }
 
 void FrostPanel::playAudioVisuals(BoardPanel& bp) {
-    playAtPanel(*this, animType::ICEHIT, bp);
+    tellStrike(*this, "ice", bp);
 }
 
 void ShadedPanel::playAudioVisuals(BoardPanel& bp) {
-    playAtPanel(*this, animType::SHADEHIT, bp);
+    tellStrike(*this, "shade", bp);
 }
 
 bool aTemplate2::gotHit(BoardPanel& bp) {

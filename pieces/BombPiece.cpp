@@ -27,8 +27,7 @@ void BombPiece::doBombPower(const ArrayRef& arrayRef, int radius) {
 }
 
 void BombPiece::doBombPowerSparing(const ArrayRef& arrayRef, int radius, const Board* spared) {
-    playEffect(animType::BOMB, arrayRef);
-    playSound(&MusicControll::bombSoundFx);
+    tell(GameEventType::blast, arrayRef);
     GameManager& manager = *gm();
     for (Board* cell : manager.getBoardsFromDistance(arrayRef, 1, radius)) {
         if (cell != spared) {
@@ -65,8 +64,7 @@ Routine BombPiece::doPowerMergeX(ArrayRef posA, ArrayRef posB, int radius) {
     manager.destroyInTimeMarked(posA, blastDelay, scorePerCube);
     manager.destroyInTimeMarked(posB, blastDelay, scorePerCube);
     doBombPower(posB, radius);
-    playSound(&MusicControll::horizontal);
-    playEffect(animType::BOMBX3, posB);
+    tell(GameEventType::specialsCombined, posB, combinedBombLine);
     extendIntoLines(manager.iBoard(posB));
 }
 
@@ -91,6 +89,15 @@ void BombPiece::extendIntoLines(Board& centre) {
     }
 }
 
+namespace {
+
+// Off the board for a piece no longer held.
+ArrayRef cellOf(const std::shared_ptr<GamePiece>& gp) {
+    return gp && gp->master ? *gp->master->arrayRef : ArrayRef{-1, -1};
+}
+
+} // namespace
+
 // The bombs may fall while they pulse; the after-blasts follow them to where they are.
 Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std::shared_ptr<GamePiece> thisGp,
                                   std::shared_ptr<GamePiece> otherGp) {
@@ -100,11 +107,14 @@ Routine BombPiece::doPowerMergeXX(ArrayRef posA, ArrayRef posB, int radius, std:
     co_await wait(manager.gemSwitchSpeed);
     manager.destroyInTimeMarked(posA, doubleBombFuse, scorePerCube);
     manager.destroyInTimeMarked(posB, doubleBombFuse, scorePerCube);
-    GameObject* shown = thisGp ? thisGp->visual() : nullptr;
-    const Vec3 base = shown ? shown->transform.localScale : Vec3{1.f, 1.f, 1.f};
+    GameEvents::of(engine()).emit({.type = GameEventType::specialsCombined,
+                                   .x = cellOf(thisGp)[0],
+                                   .y = cellOf(thisGp)[1],
+                                   .toX = cellOf(otherGp)[0],
+                                   .toY = cellOf(otherGp)[1],
+                                   .kind = std::string(combinedBombs)});
     for (const std::shared_ptr<GamePiece>& bomb : {thisGp, otherGp}) {
         if (bomb) {
-            pulse(*bomb, base);
             bomb->inputLocked = true;
         }
     }

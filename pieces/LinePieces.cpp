@@ -35,7 +35,7 @@ Routine LinePiece::doPowerMergeHV(ArrayRef posA, ArrayRef posB, Board* thisBd, B
     co_await wait(manager.gemSwitchSpeed);
     manager.destroyInTimeMarked(*thisBd, blastDelay, scorePerCube);
     manager.destroyInTimeMarked(*otherBd, blastDelay, scorePerCube);
-    playSound(&MusicControll::horizontal);
+    tell(GameEventType::specialsCombined, posB, combinedLines);
     ownLine(posB);
     crossingLine(posB);
 }
@@ -59,13 +59,12 @@ bool HorizontalPiece::shapeFound(const BoardList&, const BoardList& y, const Boa
 }
 
 void HorizontalPiece::doHorizontalPower(const ArrayRef& arrayRef) {
-    playEffect(animType::ARROWH, arrayRef);
-    playSound(&MusicControll::horizontal);
+    tell(GameEventType::lineFired, arrayRef, "row");
     sweepRow(arrayRef);
 }
 
 void HorizontalPiece::crossingLine(const ArrayRef& at) {
-    playEffect(animType::ARROWV, at);
+    tell(GameEventType::lineCrossed, at, "column");
     sweepColumn(at);
 }
 
@@ -75,13 +74,12 @@ bool VerticalPiece::shapeFound(const BoardList& x, const BoardList&, const Board
 }
 
 void VerticalPiece::doVerticalPower(const ArrayRef& arrayRef) {
-    playEffect(animType::ARROWV, arrayRef);
-    playSound(&MusicControll::horizontal);
+    tell(GameEventType::lineFired, arrayRef, "column");
     sweepColumn(arrayRef);
 }
 
 void VerticalPiece::crossingLine(const ArrayRef& at) {
-    playEffect(animType::ARROWH, at);
+    tell(GameEventType::lineCrossed, at, "row");
     sweepRow(at);
 }
 

@@ -1,6 +1,5 @@
 #include "pieces/SpecialFive.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
@@ -115,8 +114,7 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
     GameManager& manager = *gm();
     const auto running = manager.powersRunning.hold();
     if (visuals) {
-        playSound(&MusicControll::matchFiveSoundFx);
-        playEffect(animType::RAINBOW, arrayRef);
+        tell(GameEventType::fiveFired, arrayRef);
     }
     const float delayPerPiece = fiveFlightTime;
     co_await wait(delay);
@@ -125,15 +123,12 @@ Routine SpecialFive::specialFiveColored(ArrayRef arrayRef, Board* thisBd, int sl
             continue;
         }
         co_await wait(fiveSweepStep);
-        GameObject* flight = manager.animScript ? manager.animScript->InstanceFiveEffect(arrayRef) : nullptr;
-        // The piece may not stand on its cell yet: a fruit just swapped with the five is still
-        // seen where it stood. Another power may have emptied the cell during the wait.
-        const Vec3 target = cell->isFilled() ? cell->piece()->position : cell->position;
+        GameEvents::of(engine()).emit({.type = GameEventType::fiveFlight,
+                                       .x = arrayRef[0],
+                                       .y = arrayRef[1],
+                                       .toX = cell->x(),
+                                       .toY = cell->y()});
         manager.destroyInTime(*cell, delayPerPiece, scorePerCube);
-        if (flight) {
-            const Vec3 to{target.x, target.y, flight->transform.position().z};
-            engine().tweens().move(*flight, to, delayPerPiece);
-        }
     }
     manager.destroyInTimeMarked(*thisBd, delay, scorePerCube);
 }
@@ -162,7 +157,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
-    playSound(&MusicControll::specialMatchSoundFx);
+    tell(GameEventType::specialsCombined, posB, combinedFiveLine);
     std::vector<std::shared_ptr<GamePiece>> toBeDestroyed;
     hide(*thisGp);
     for (const auto& cell : manager.cells()) {
@@ -178,7 +173,7 @@ Routine SpecialFive::doPowerMergeFiveVH(ArrayRef posA, ArrayRef posB, std::share
             continue;
         }
         cell->piece()->specialMe(line);
-        playEffect(animType::CONVERTSPEC, *cell->arrayRef);
+        tell(GameEventType::lineConverted, *cell->arrayRef);
         toBeDestroyed.push_back(cell->piece());
     }
     const float conversions =
@@ -207,11 +202,8 @@ Routine SpecialFive::doPowerMergeFiveX(ArrayRef posA, ArrayRef posB, std::shared
     const int slotNum = otherGp->slotNum;
     manager.mergePieces(posA, posB, true);
     co_await wait(manager.gemSwitchSpeed);
-    playSound(&MusicControll::bombSoundFx);
-    if (GameObject* shown = thisGp->visual()) {
-        pulse(*thisGp, shown->transform.localScale);
-    }
     Board* fiveCell = thisGp->master;
+    tell(GameEventType::specialsCombined, *fiveCell->arrayRef, combinedFiveBomb);
     startRoutine(specialFiveColored(*fiveCell->arrayRef, fiveCell, slotNum, 0.f, false));
     // The five stands next to the bomb; it goes at the end of its own sweep, not in the blast.
     if (BombPiece* bomb = kindInPlay<BombPiece>()) {
@@ -246,8 +238,7 @@ Routine SpecialFive::doPowerMergeFiveFive(ArrayRef posA, ArrayRef posB, std::sha
     const auto running = manager.powersRunning.hold();
     manager.mergePieces(posA, posB, false);
     co_await wait(manager.gemSwitchSpeed);
-    playSound(&MusicControll::bombSoundFx);
-    playEffect(animType::BOMB, posB);
+    tell(GameEventType::blast, posB);
     manager.destroyInTimeMarked(posA, 0.f, scorePerCube);
     manager.destroyInTimeMarked(posB, 0.f, scorePerCube);
     diamondWave(posB, scorePerCube);

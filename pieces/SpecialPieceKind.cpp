@@ -1,6 +1,5 @@
 #include "pieces/SpecialPieceKind.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
@@ -35,16 +34,8 @@ bool SpecialPieceKind::matchConditions(int xPos, int yPos, BoardList& linkedCube
     return true;
 }
 
-void SpecialPieceKind::playSound(std::string MusicControll::*clip) {
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.*clip);
-}
-
-void SpecialPieceKind::playEffect(animType type, const ArrayRef& at) {
-    GameManager* manager = gm();
-    if (manager && manager->animScript) {
-        manager->animScript->doAnim(type, at);
-    }
+void SpecialPieceKind::tell(GameEventType type, const ArrayRef& at, std::string_view kind) {
+    GameEvents::of(engine()).emit({.type = type, .x = at[0], .y = at[1], .kind = std::string(kind)});
 }
 
 void SpecialPieceKind::sweep(Board& from, BoardDirection direction, int mScore, int skipped) {
@@ -84,15 +75,6 @@ std::shared_ptr<GamePiece> held(GamePiece* gp) {
     }
     const std::shared_ptr<GamePiece>& inCell = gp->master->piece();
     return inCell.get() == gp ? inCell : nullptr;
-}
-
-void pulse(GamePiece& gp, Vec3 base) {
-    if (GameObject* shown = gp.visual()) {
-        shown->engine()
-            .tweens()
-            .scale(*shown, {1.45f * base.x, 1.45f * base.y, base.z}, pulseTime)
-            .pingPong();
-    }
 }
 
 } // namespace orchard

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "effects/AnimType.h"
+#include "engine/GameEvents.h"
 #include "engine/PieceDefinition.h"
-#include "meta/MusicControll.h"
 #include "pieces/Timings.h"
 #include "platform/Vec.h"
 
@@ -31,8 +30,8 @@ protected:
     virtual bool keepsColour() const = 0;
 
     // The shared steps of the powers.
-    void playSound(std::string MusicControll::*clip);
-    void playEffect(animType type, const ArrayRef& at);
+    // Tells the sound and effects of the level what the power does at the cell.
+    void tell(GameEventType type, const ArrayRef& at, std::string_view kind = {});
     // Hands the cells from `from` towards `direction` to delayed destruction, one step of
     // sweepStep apart, nearest first; the first `skipped` cells are left alone but still count
     // towards the delay.
@@ -44,7 +43,5 @@ protected:
 // A piece held for the length of a routine, so that waiting never leaves it dangling.
 std::shared_ptr<GamePiece> held(GamePiece* gp);
 
-// The piece's visual grows to 1.45 times `base` (depth kept) and back, until it is removed.
-void pulse(GamePiece& gp, Vec3 base);
 
 } // namespace orchard

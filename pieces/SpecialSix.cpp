@@ -33,8 +33,7 @@ bool SpecialSix::powerMatched(int posX1, int posY1, int posX2, int posY2, bool e
 
 // The piece in the centre cell goes a frame later; everything else goes with the wave.
 void SpecialSix::doPower6Match(const ArrayRef& pos) {
-    playSound(&MusicControll::bombSoundFx);
-    playEffect(animType::BOMB, pos);
+    tell(GameEventType::blast, pos);
     gm()->destroyInTimeMarked(pos[0], pos[1], 0.f, waveScore);
     diamondWave(pos, waveScore);
 }

@@ -10,8 +10,6 @@ inline constexpr float sweepStep = 0.1f;
 inline constexpr float waveStep = 0.05f;
 // How long a special piece just made by a match stays out of the next match.
 inline constexpr float justMadeLockTime = 0.3f;
-// Each half of the swell a bomb or a five gives before its blast.
-inline constexpr float pulseTime = 0.5f;
 // Until the cells round a bomb go, and the swapped pair of a bomb with a bomb or two line pieces.
 inline constexpr float blastDelay = 0.1f;
 // How long two swapped bombs pulse before they go, after their first blast.

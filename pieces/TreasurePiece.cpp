@@ -1,12 +1,11 @@
 #include "pieces/TreasurePiece.h"
 
-#include "effects/CustomAnimations.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
+#include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "level/WinningConditions.h"
-#include "meta/MusicControll.h"
 #include "platform/Engine.h"
 
 #include <algorithm>
@@ -56,12 +55,9 @@ void TreasurePiece::onPieceCreated(GamePiece& gp) {
 }
 
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
-    MusicControll& sound = MusicControll::instance(scene());
-    sound.MakeSound(sound.treasureCollectedFx);
-    GameManager* manager = gm();
-    if (manager && manager->animScript && gp.master) {
-        manager->animScript->doAnim(animType::TREASURECOLLECTED, *gp.master->arrayRef);
-    }
+    GameEvents::of(engine()).emit({.type = GameEventType::wormCollected,
+                                   .x = gp.master ? gp.master->x() : -1,
+                                   .y = gp.master ? gp.master->y() : -1});
 }
 
 } // namespace orchard

@@ -1,6 +1,9 @@
+#include "effects/BoardEffects.h"
+#include "effects/BoardSounds.h"
 #include "effects/CustomAnimations.h"
 #include "effects/ScoreVisuals.h"
 #include "effects/VisualManager.h"
+#include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/NormalPiece.h"
 #include "extras/GP_PieceScripts.h"
@@ -334,6 +337,29 @@ void buildBoardBackdrop(Scene& scene, GameObject& level, const GameManager& gm) 
     art.partOfBackdrop = true;
 }
 
+// The board's effects, after the game manager so that they find its board built.
+void addBoardEffects(GameObject& level) {
+    auto& effects = level.addComponent<CustomAnimations>();
+    effects.PieceDestroyEffect = "Prefabs/Effects/destroy";
+    effects.noMoreMoves = "Prefabs/Effects/noMoreMoves";
+    effects.horizontalAnim = "Prefabs/Effects/lineH";
+    effects.verticalAnim = "Prefabs/Effects/lineV";
+    effects.TRBLAnim = "Prefabs/Effects/lineTRBL";
+    effects.TLBRAnim = "Prefabs/Effects/lineTLBR";
+    effects.starAnim = "Prefabs/Effects/star";
+    effects.rainbowAnim = "Prefabs/Effects/rainbow";
+    effects.growingEffect = "Prefabs/Effects/growing";
+    effects.bombAnim = "Prefabs/Effects/bomb";
+    effects.bombx3Anim = "Prefabs/Effects/bombx3";
+    effects.rockAnim = "Prefabs/Effects/rockHit";
+    effects.lockAnim = "Prefabs/Effects/lockHit";
+    effects.iceAnim = "Prefabs/Effects/iceHit";
+    effects.shadedAnim = "Prefabs/Effects/shadeHit";
+    effects.convertingAnim = "Prefabs/Effects/convert";
+    effects.treasureCollectedAnim = "Prefabs/Effects/treasure";
+    level.addComponent<BoardEffects>();
+}
+
 void sizeLayout(BoardLayout& layout, int cells) {
     layout.pieceArray.assign(static_cast<size_t>(cells), 0);
     layout.colorArray.assign(static_cast<size_t>(cells), 0);
@@ -343,7 +369,10 @@ void sizeLayout(BoardLayout& layout, int cells) {
 } // namespace
 
 void buildGamePlay(Scene& scene, const SceneSettings& settings) {
-    MusicControll::instance(scene);
+    if (settings.withPresentation()) {
+        MusicControll::instance(scene);
+        scene.createObject("BoardSounds").addComponent<BoardSounds>();
+    }
     GameObject& pieceKinds = buildPieceKinds(scene, settings);
     GameObject& panelKinds = scene.createObject("panelManager");
     std::vector<PanelDefinition*> numberedPanels = buildPanelKinds(panelKinds);
@@ -372,24 +401,11 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     visuals.defaultSquareBackPanel2 = "Prefabs/Panels/tile2";
     visuals.scoreHUD = "Prefabs/UI/scoreHUD";
     applyOrLog(scene, settings.apply("VisualManager", visuals));
-    auto& effects = level.addComponent<CustomAnimations>();
-    effects.PieceDestroyEffect = "Prefabs/Effects/destroy";
-    effects.noMoreMoves = "Prefabs/Effects/noMoreMoves";
-    effects.horizontalAnim = "Prefabs/Effects/lineH";
-    effects.verticalAnim = "Prefabs/Effects/lineV";
-    effects.TRBLAnim = "Prefabs/Effects/lineTRBL";
-    effects.TLBRAnim = "Prefabs/Effects/lineTLBR";
-    effects.starAnim = "Prefabs/Effects/star";
-    effects.rainbowAnim = "Prefabs/Effects/rainbow";
-    effects.growingEffect = "Prefabs/Effects/growing";
-    effects.bombAnim = "Prefabs/Effects/bomb";
-    effects.bombx3Anim = "Prefabs/Effects/bombx3";
-    effects.rockAnim = "Prefabs/Effects/rockHit";
-    effects.lockAnim = "Prefabs/Effects/lockHit";
-    effects.iceAnim = "Prefabs/Effects/iceHit";
-    effects.shadedAnim = "Prefabs/Effects/shadeHit";
-    effects.convertingAnim = "Prefabs/Effects/convert";
-    effects.treasureCollectedAnim = "Prefabs/Effects/treasure";
+    VisualManager::registerLevel(visuals);
+    gm.defaultTiles = {visuals.defaultSquareBackPanel, visuals.defaultSquareBackPanel2};
+    if (settings.withPresentation()) {
+        addBoardEffects(level);
+    }
     auto& layout = level.addComponent<BoardLayout>();
     layout.gm = &gm;
     layout.panelScripts = numberedPanels;

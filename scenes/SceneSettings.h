@@ -15,6 +15,14 @@ public:
     SceneSettings() = default;
     explicit SceneSettings(nlohmann::json values) : values(std::move(values)) {}
 
+    // With presentation the level has its sounds and board effects; without, only the rules play,
+    // as the simulator runs them. The rules play the same either way.
+    SceneSettings& presenting(bool on) {
+        presentation = on;
+        return *this;
+    }
+    bool withPresentation() const { return presentation; }
+
     // Sets the fields this kind has settings for; returns the first error, empty on success.
     template <class T> std::string apply(const std::string& kind, T& component) const;
 
@@ -24,6 +32,7 @@ public:
 
 private:
     nlohmann::json values = nlohmann::json::object();
+    bool presentation = true;
 };
 
 } // namespace orchard

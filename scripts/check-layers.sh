@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 gameDirs=(engine pieces panels effects level extras meta layout)
 frontDirs=(scenes sim app)
 # The game folders built on the match engine: engine/ reaches them only through interfaces it owns.
-aboveEngineDirs=(pieces panels level extras)
+aboveEngineDirs=(pieces panels effects level extras meta layout)
 sdlPattern='^(SDL|SDL2/)'
 includePattern='include[[:space:]]*[<"]([^>"]*)[>"]'
 

@@ -204,6 +204,14 @@ std::string readSettings(const json& value, Plan& plan) {
     return error.empty() ? checkBoardSize(plan.settings) : error;
 }
 
+std::string readPresentation(const json& value, Plan& plan) {
+    if (!value.is_boolean()) {
+        return "\"presentation\" must be true or false";
+    }
+    plan.presentation = value.get<bool>();
+    return {};
+}
+
 } // namespace
 
 std::string readPlan(const json& scenario, Plan& plan) {
@@ -226,6 +234,9 @@ std::string readPlan(const json& scenario, Plan& plan) {
     }
     if (error.empty() && scenario.contains("board")) {
         error = readBoard(scenario["board"], plan);
+    }
+    if (error.empty() && scenario.contains("presentation")) {
+        error = readPresentation(scenario["presentation"], plan);
     }
     return error;
 }

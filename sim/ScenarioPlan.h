@@ -44,6 +44,8 @@ struct Plan {
     double until = 2.0;
     // Seconds to play on once the level is over before stopping, even short of `until`.
     std::optional<double> stopAfterEnd;
+    // Plays the level with its sounds and board effects; the report is the same without them.
+    bool presentation = false;
 };
 
 // Reads a scenario into a plan; the error says what is wrong and where, empty on success.

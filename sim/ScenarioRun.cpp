@@ -33,7 +33,7 @@ ScenarioRun::ScenarioRun(Plan scenario)
             tail.events.push_back(eventJson(event, engine.time() - playStart));
         }
     });
-    registerGame(engine, SceneSettings(plan.settings));
+    registerGame(engine, SceneSettings(plan.settings).presenting(plan.presentation));
 }
 
 bool ScenarioRun::begin() {

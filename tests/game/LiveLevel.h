@@ -34,6 +34,8 @@ struct LevelSetup {
     // Rows top first, placed over the dealt board once the scene has loaded.
     std::optional<std::vector<std::string>> board;
     std::string sceneName = "GamePlay";
+    // With the level's sounds and board effects, as in the window.
+    bool presentation = true;
     // Runs after the game is registered and just before the scene loads: sound, templates, scenes.
     std::function<void(Engine&)> beforeLoad;
     // Hears every game event as it happens, after it is recorded.
@@ -54,6 +56,10 @@ struct LevelSetup {
     }
     LevelSetup& onBoard(std::vector<std::string> rows) {
         board = std::move(rows);
+        return *this;
+    }
+    LevelSetup& withoutPresentation() {
+        presentation = false;
         return *this;
     }
     LevelSetup& inScene(std::string name) {
@@ -100,7 +106,7 @@ public:
                 onEvent(event);
             }
         });
-        registerGame(engine, SceneSettings(setup.settings));
+        registerGame(engine, SceneSettings(setup.settings).presenting(setup.presentation));
         if (setup.beforeLoad) {
             setup.beforeLoad(engine);
         }

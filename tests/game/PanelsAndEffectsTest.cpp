@@ -1,5 +1,6 @@
 #include "LiveLevel.h"
 
+#include "effects/BoardEffects.h"
 #include "effects/ScoreVisuals.h"
 #include "engine/Board.h"
 #include "engine/BrixUtils.h"
@@ -452,14 +453,17 @@ private:
 class LevelSceneTest : public ::testing::Test, protected testing::LiveLevel {
 protected:
     GameManager* load(const std::vector<Put>& puts, const std::vector<PanelAt>& panels = {},
-                      const json& settings = json::object()) {
-        return LiveLevel::load(
-            testing::LevelSetup()
-                .playing(levelFile(panels))
-                .withSettings(settings)
-                .onBoard(boardRows(puts))
-                .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
-                .hearing([this](const GameEvent& event) { journal.emplace_back(eventName(event.type)); }));
+                      const json& settings = json::object(), bool presentation = true) {
+        testing::LevelSetup setup;
+        setup.playing(levelFile(panels))
+            .withSettings(settings)
+            .onBoard(boardRows(puts))
+            .before([this](Engine& game) { game.setSound(std::make_unique<RecordingSound>(journal)); })
+            .hearing([this](const GameEvent& event) { journal.emplace_back(eventName(event.type)); });
+        if (!presentation) {
+            setup.withoutPresentation();
+        }
+        return LiveLevel::load(setup);
     }
 
     void drag(GameManager& gm, Cell from, Cell to) {
@@ -593,10 +597,12 @@ TEST_F(LevelSceneTest, MakingASpecialPlaysTheConvertEffectAtItsCell) {
 TEST_F(LevelSceneTest, ScoreTextOfEachMatchedCellShowsItsGain) {
     GameManager* gm = load(rowFourLine);
     ASSERT_NE(gm, nullptr);
+    const BoardEffects* effects = engine.activeScene().findComponent<BoardEffects>();
+    ASSERT_NE(effects, nullptr);
     drag(*gm, rowFourFrom, rowFourTo);
     ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
     for (Cell cell : {Cell{4, 4}, Cell{5, 4}, Cell{6, 4}}) {
-        HUDPopUp* hud = gm->iBoard(cell.x, cell.y).scoreHUD.get();
+        HUDPopUp* hud = effects->scoreTextAt(cell.x, cell.y);
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->myLabel, nullptr);
         EXPECT_EQ(hud->myLabel->text, "+16") << cell.x << ", " << cell.y;
@@ -604,7 +610,7 @@ TEST_F(LevelSceneTest, ScoreTextOfEachMatchedCellShowsItsGain) {
     }
     EXPECT_EQ(gm->score, 48);
     engine.runFor(0.75);
-    EXPECT_EQ(gm->iBoard(5, 4).scoreHUD.get()->transform().localScale.x, 0.f) << "hidden again";
+    EXPECT_EQ(effects->scoreTextAt(5, 4)->transform().localScale.x, 0.f) << "hidden again";
 }
 
 TEST_F(LevelSceneTest, ComboBannerShowsFromTheSecondMatchOfACascade) {
@@ -664,6 +670,18 @@ TEST_F(LevelSceneTest, SwapThatMakesALinePlaysSwitchThenDropForTheMatch) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"switch", "drop"}));
 }
 
+TEST_F(LevelSceneTest, WithoutPresentationAMatchPlaysNoSoundAndLeavesNoEffect) {
+    GameManager* gm = load(rowFourLine, {}, json::object(), false);
+    ASSERT_NE(gm, nullptr);
+    drag(*gm, rowFourFrom, rowFourTo);
+    ASSERT_TRUE(stepUntil(GameEventType::match, 1, 1.0));
+    EXPECT_EQ(count(GameEventType::destroy), 3u);
+    EXPECT_EQ(gm->score, 48);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(objectsNamed(engine, "destroy").empty());
+    EXPECT_EQ(engine.activeScene().findComponent<BoardEffects>(), nullptr);
+}
+
 TEST_F(LevelSceneTest, DragOntoALockPlaysNothing) {
     GameManager* gm = load({{5, 4, "1"}, {6, 4, "1"}}, {{3, 4, lockPanel}});
     ASSERT_NE(gm, nullptr);
@@ -671,6 +689,43 @@ TEST_F(LevelSceneTest, DragOntoALockPlaysNothing) {
     engine.runFor(1.0);
     EXPECT_TRUE(sounds().empty());
 }
+
+struct PowerSwap {
+    const char* what;
+    // Swapped: the first from {3, 4} onto the second at {4, 4}.
+    const char* first;
+    const char* second;
+    // The first sounds of the power, in order.
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const PowerSwap& swap, std::ostream* out) {
+    *out << swap.what;
+}
+
+class PowerSoundTest : public LevelSceneTest, public ::testing::WithParamInterface<PowerSwap> {};
+
+TEST_P(PowerSoundTest, SwappedSpecialsPlayTheirPowersSounds) {
+    const PowerSwap& swap = GetParam();
+    GameManager* gm = load({{3, 4, swap.first}, {4, 4, swap.second}});
+    ASSERT_NE(gm, nullptr);
+    drag(*gm, {3, 4}, {4, 4});
+    engine.runFor(0.25);
+    const std::vector<std::string> heard = sounds();
+    ASSERT_GE(heard.size(), swap.heard.size());
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + static_cast<long>(swap.heard.size())),
+              swap.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, PowerSoundTest,
+    ::testing::Values(PowerSwap{"two line pieces", "H3", "V1", {"horizontal", "horizontal"}},
+                      PowerSwap{"a bomb and a line piece", "B3", "H1", {"bomb", "horizontal"}},
+                      PowerSwap{"two bombs", "B3", "B1", {"bomb", "bomb"}},
+                      PowerSwap{"a five and a fruit", "F", "1", {"matchFive"}},
+                      PowerSwap{"a five and a line piece", "F", "H1", {"specialMatch"}},
+                      PowerSwap{"a five and a bomb", "F", "B1", {"bomb", "bomb"}},
+                      PowerSwap{"two fives", "F", "F", {"bomb"}}));
 
 } // namespace
 } // namespace orchard
