@@ -4,8 +4,6 @@
 #include "engine/GamePiece.h"
 #include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
-#include "engine/BoardPanel.h"
-#include "engine/PanelDefinition.h"
 #include "platform/Engine.h"
 
 #include <algorithm>

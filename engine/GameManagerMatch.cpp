@@ -4,7 +4,6 @@
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
 #include "engine/PieceTracker.h"
-#include "engine/BoardPanel.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -4,7 +4,6 @@
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
 #include "engine/PieceDefinition.h"
-#include "engine/BoardPanel.h"
 #include "engine/PieceTracker.h"
 #include "engine/SwapBooster.h"
 #include "platform/Engine.h"

@@ -43,5 +43,4 @@ protected:
 // A piece held for the length of a routine, so that waiting never leaves it dangling.
 std::shared_ptr<GamePiece> held(GamePiece* gp);
 
-
 } // namespace orchard
