@@ -35,7 +35,8 @@ private:
 // Files of a scenario or a test laid over another source: the overlay wins where it has a file.
 class LayeredResourceSource final : public ResourceSource {
 public:
-    LayeredResourceSource(std::unique_ptr<MemoryResourceSource> overlay, std::unique_ptr<ResourceSource> below)
+    LayeredResourceSource(std::unique_ptr<MemoryResourceSource> overlay,
+                          std::unique_ptr<ResourceSource> below)
         : overlay(std::move(overlay)), below(std::move(below)) {}
     std::optional<std::string> read(const std::string& relativePath) const override {
         return overlay->exists(relativePath) ? overlay->read(relativePath) : below->read(relativePath);

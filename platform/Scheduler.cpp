@@ -126,8 +126,8 @@ void Scheduler::waitFor(RoutineId id, double seconds) {
         bucket->second = std::move(spareBuckets.back());
         spareBuckets.pop_back();
     }
-    bucket->second.push_back(
-        {static_cast<int64_t>(std::llround(deadline * 1e6)), record->startOrder, id.slot, record->waitTicket});
+    bucket->second.push_back({static_cast<int64_t>(std::llround(deadline * 1e6)), record->startOrder, id.slot,
+                              record->waitTicket});
 }
 
 void Scheduler::setCurrent(RoutineId id, std::coroutine_handle<> innermost) {
