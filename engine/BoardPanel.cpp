@@ -136,10 +136,14 @@ void BoardPanel::attachPanelScript() {
         tracker = &target->addComponent<PanelTracker>();
     }
     tracker->arrayRef = master->arrayRef;
-    // The fruit above lets presses through; this box is what catches them for the cell.
-    if (!target->getComponent<BoxCollider2D>()) {
-        target->addComponent<BoxCollider2D>();
+    // The fruit above lets presses through; this box is what catches them for the cell. A panel
+    // drawn over the fruit lets them through in turn, so the fruit under a lock or ice still
+    // hears the press that the cell hears.
+    auto* box = target->getComponent<BoxCollider2D>();
+    if (!box) {
+        box = &target->addComponent<BoxCollider2D>();
     }
+    box->passesPointerThrough = pnd->isInFront;
     BrixUtils::autoScale(*target);
 }
 

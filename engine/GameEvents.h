@@ -65,6 +65,9 @@ enum class GameEventType {
     resultShown,
     // A basket was added to the player's stock.
     basketEarned,
+    // A booster of the tray was used on a cell (`kind` its button's name) or, `accepted` false,
+    // refused there and kept.
+    booster,
 };
 
 // The pairs of specials swapped together, as a specialsCombined event names them.
@@ -96,6 +99,8 @@ struct GameEvent {
     bool won = false;
     // Why the level ended: "goal", "moves", "time", "baskets" or "fruitBomb".
     std::string reason{};
+    // Whether a booster took the cell it was used on.
+    bool accepted = false;
 };
 
 // One game's event stream. Listeners are called at once, in the order they subscribed, so every
