@@ -10,10 +10,8 @@ namespace orchard {
 
 namespace {
 
-// The hammer swings down onto the piece and is gone as the piece goes.
+// The hammer is gone as the piece goes.
 constexpr double hammerLifetime = 1.0;
-constexpr float hammerRaised = -50.f;
-constexpr float hammerSwing = 0.8f;
 constexpr float handTravel = 0.5f;
 // The armed hand waits this far above its button.
 constexpr float handAboveButton = 1.f;
@@ -70,8 +68,10 @@ void GP_TrayItemAnimations::BuaPlay(Vec3 position) {
         return;
     }
     hammer->transform.setPosition({position.x, position.y, -1.f});
-    hammer->transform.setRotation(hammerRaised);
-    engine().tweens().rotate(*hammer, 0.f, hammerSwing);
+    hammer->transform.setRotation(0.f);
+    if (auto* animator = hammer->getComponent<Animator>()) {
+        animator->play("BuaPlay");
+    }
     scene().destroy(*hammer, hammerLifetime);
 }
 

@@ -25,6 +25,9 @@ constexpr float trayAboveBoard = 0.95f;
 constexpr float trayRightOfCentre = 1.75f;
 constexpr int trayLayer = 20;
 constexpr float trayShowTime = 0.25f;
+// The hammer starts raised and lands a little before the piece goes.
+constexpr float hammerRaised = -50.f;
+constexpr float hammerSwing = 0.8f;
 
 constexpr std::array<const char*, 4> iconArt = {"art/ui/booster/potion", "art/ui/booster/spray",
                                                 "art/ui/booster/hand", "art/ui/booster/hammer"};
@@ -97,11 +100,19 @@ Vec3 trayCentre(const GameObject& board) {
     return {centre.x + trayRightOfCentre, centre.y + height / 2.f + trayAboveBoard, 0.f};
 }
 
+// The art's head lands on the piece, swung down about the end of its handle.
 void buildHammer(GameObject& root) {
-    // The art's handle pivots at its lower right, so the head lands on the piece.
-    GameObject& art = root.createChild("hammerStrike");
-    art.transform.localPosition = {-0.35f, 0.2f, 0.f};
+    GameObject& swing = root.createChild("swing");
+    swing.transform.localPosition = {0.71f, -0.28f, 0.f};
+    GameObject& art = swing.createChild("hammerStrike");
+    art.transform.localPosition = {-0.34f, 0.46f, 0.f};
     addArt(art, "art/ui/booster/hammerStrike", 1.2f, 1.2f, trayLayer + 10);
+    root.addComponent<Animator>().clips["BuaPlay"] = [swing = swing.handle()](GameObject& hammer) {
+        if (GameObject* arm = swing.get()) {
+            arm->transform.setRotation(hammerRaised);
+            hammer.engine().tweens().rotate(*arm, 0.f, hammerSwing);
+        }
+    };
 }
 
 void buildHand(GameObject& root) {

@@ -5,6 +5,8 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "extras/GP_TrayItem.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
@@ -118,4 +120,31 @@ TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     const bool swapped = std::find(events.begin(), events.end(), GameEventType::move) != events.end() ||
                          std::find(events.begin(), events.end(), GameEventType::swapBack) != events.end();
     EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
+}
+
+// The hammer as a player uses it: a click on its button, then a press on a piece, which goes a
+// second later.
+TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
+    OffscreenGame game;
+    Engine& engine = game.session->engine();
+    engine.prefs().setInt("totalbua", 2);
+    game.frames(30);
+    auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
+    ASSERT_NE(tray, nullptr);
+    tray->GetDataItem();
+    GameObject* button = engine.find("bua");
+    ASSERT_NE(button, nullptr);
+    auto tap = [&](Vec3 world) {
+        const Vec3 at = WorldView::of(engine).toScreen(world);
+        game.input->pressAt(at.x, at.y);
+        game.input->releaseAt(at.x, at.y);
+    };
+    tap(button->transform.position());
+    EXPECT_TRUE(tray->buaClicked);
+    const std::shared_ptr<GamePiece> struck = BrixUtils::gm(engine)->iBoard(3, 4).piece();
+    tap(BrixUtils::gm(engine)->iBoard(3, 4).position);
+    EXPECT_EQ(engine.prefs().getInt("totalbua"), 1);
+    game.frames(90);
+    EXPECT_NE(BrixUtils::gm(engine)->iBoard(3, 4).piece(), struck);
+    EXPECT_FALSE(tray->isLocked(GP_TrayItem::Booster::binhthuoc));
 }

@@ -237,5 +237,41 @@ TEST(CellPress, UnderACoveringPanelReachesTheTrayAndThePiece) {
     }
 }
 
+// The simulator's view of the tray: its buttons clicked by name, the cells tapped, and what the
+// report then holds, the same with the level's sounds and effects as without them.
+TEST(BoosterScenario, ReportsTheTrayTheStoreAndTheBoosterEvents) {
+    const nlohmann::json hammerUsed = {
+        {"level", testLevel()},
+        {"board", stillBoard().rows()},
+        {"prefs", {{"totalbua", 2}}},
+        {"actions", {{{"at", 0.5}, {"button", "bua"}}, {{"at", 0.6}, {"tap", {3, 4}}}}},
+        {"until", 3.0}};
+    for (bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "presented" : "headless");
+        nlohmann::json scenario = hammerUsed;
+        scenario["presentation"] = presented;
+        const ScenarioOutcome outcome = runScenario(scenario);
+        ASSERT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
+        const auto& report = outcome.report;
+        EXPECT_EQ(report["tray"]["armed"], nullptr);
+        EXPECT_EQ(report["tray"]["counts"]["bua"], 1);
+        EXPECT_EQ(report["tray"]["counts"]["binhthuoc"], 0);
+        EXPECT_EQ(report["prefs"]["totalbua"], 1);
+        const auto boosters = eventsOf(report, "booster");
+        ASSERT_EQ(boosters.size(), 1u);
+        EXPECT_EQ(boosters[0]["kind"], "bua");
+        EXPECT_EQ(boosters[0]["at"], nlohmann::json::array({3, 4}));
+        EXPECT_EQ(boosters[0]["accepted"], true);
+    }
+
+    nlohmann::json noBottle = hammerUsed;
+    noBottle["actions"] = {{{"at", 0.5}, {"button", "binhthuoc"}}};
+    const ScenarioOutcome outcome = runScenario(noBottle);
+    ASSERT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
+    EXPECT_EQ(outcome.report["prefs"]["item"], "binhthuoc");
+    EXPECT_EQ(outcome.report["tray"]["armed"], nullptr);
+    EXPECT_EQ(outcome.report["log"].front(), "No shop to open");
+}
+
 } // namespace
 } // namespace orchard::testing
