@@ -6,6 +6,7 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
 #include "extras/GP_PieceScripts.h"
 #include "meta/Data.h"
 #include "pieces/SpecialFive.h"
@@ -101,7 +102,16 @@ void GP_TrayItem::AllButtonNormal() {
         this->*each.armedFlag = false;
     }
     hammerStriking = false;
+    handSwapPaid = false;
     countInput = 0;
+}
+
+// A swap dragged while the hand is armed stands thanks to the hand, so it uses one too.
+void GP_TrayItem::spend() {
+    if (!handSwapPaid && countBanTay > 0) {
+        spendOne(Booster::bantay);
+    }
+    AllButtonNormal();
 }
 
 void GP_TrayItem::ShowLayerShop() {
@@ -205,6 +215,7 @@ void GP_TrayItem::useHand(Board& cell) {
     tell(Booster::bantay, cell, true);
     pos2 = here;
     countInput = 0;
+    handSwapPaid = true;
     spendOne(Booster::bantay);
     gm->startRoutine(gm->switchPositions(pos1[0], pos1[1], pos2[0], pos2[1]));
 }
@@ -231,7 +242,7 @@ void GP_TrayItem::useMedicine(Board& cell) {
     GameManager* gm = BrixUtils::gm(engine());
     GameObject* kinds = gm->pieceManager.get();
     auto* five = kinds ? kinds->getComponent<SpecialFive>() : nullptr;
-    if (!takesBooster(cell) || !five) {
+    if (!five || !medicineTakes(cell)) {
         tell(Booster::binhthuoc, cell, false);
         return;
     }
@@ -241,6 +252,11 @@ void GP_TrayItem::useMedicine(Board& cell) {
     gm->lockJustCreated(cell.x(), cell.y(), medicineLockTime);
     spendOne(Booster::binhthuoc);
     AllButtonNormal();
+}
+
+// A worm is the level's to collect and never turns into a five.
+bool GP_TrayItem::medicineTakes(const Board& cell) const {
+    return takesBooster(cell) && cell.pd()->role() != PieceRole::worm;
 }
 
 void GP_TrayItem::spendOne(Booster booster) {

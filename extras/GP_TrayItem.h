@@ -45,6 +45,8 @@ public:
     // A booster with none left asked for the shop.
     bool shopRequested = false;
     int countInput = 0;
+    // The hand's swap of its two cells is under way, and its hand already counted off.
+    bool handSwapPaid = false;
     ArrayRef pos1{};
     ArrayRef pos2{};
     int countBinhThuoc = 3;
@@ -76,9 +78,9 @@ public:
     std::optional<Booster> armed() const;
     static const Item& item(Booster booster);
 
-    // The hand lets a swap stand without a line.
+    // The hand lets a swap stand without a line, its own or one the player drags while it is armed.
     bool keepsNextSwap() const override { return bantayClicked; }
-    void spend() override { AllButtonNormal(); }
+    void spend() override;
     void cellPressed(int x, int y) override;
 
 private:
@@ -86,6 +88,7 @@ private:
     void useHand(Board& cell);
     void useSpray(Board& cell);
     void useMedicine(Board& cell);
+    bool medicineTakes(const Board& cell) const;
     void spendOne(Booster booster);
     void tell(Booster booster, const Board& cell, bool accepted);
     Routine DestroyObject(int x, int y);

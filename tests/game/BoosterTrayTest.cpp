@@ -117,6 +117,18 @@ TEST(Hand, SwapsOnlyWithASideNeighbourOfTheFirstCell) {
     }
 }
 
+// The hand armed, a dragged swap stands without a line too, and it uses the hand.
+TEST(Hand, ArmedKeepsADraggedSwapAndIsUsedByIt) {
+    TrayLevel level(2);
+    level.button(Booster::bantay);
+    level.drag(4, 6, 5, 6);
+    level.engine.runFor(1.0);
+    EXPECT_EQ(level.gm->moves, 1);
+    EXPECT_TRUE(level.eventsOf(GameEventType::swapBack).empty());
+    EXPECT_FALSE(level.tray->bantayClicked);
+    EXPECT_EQ(level.stored(Booster::bantay), 1);
+}
+
 // Every booster refuses a cell that cannot take it, stays armed and keeps its count.
 TEST(Booster, RefusedOnACellThatCannotTakeIt) {
     struct Case {
@@ -124,17 +136,24 @@ TEST(Booster, RefusedOnACellThatCannotTakeIt) {
         Booster booster;
         std::vector<std::array<int, 3>> panels;
         std::vector<ArrayRef> presses;
+        // What stands at (3,4) instead of the still board's fruit.
+        std::string placed{};
     };
     const std::vector<Case> cases = {
         {"hammer on a hole", Booster::bua, {{3, 4, hole}}, {{3, 4}}},
         {"medicine on a hole", Booster::binhthuoc, {{3, 4, hole}}, {{3, 4}}},
+        {"medicine on a worm", Booster::binhthuoc, {}, {{3, 4}}, "W0"},
         {"spray on a plain fruit", Booster::binhxit, {}, {{3, 4}}},
         {"hand onto a lock", Booster::bantay, {{4, 4, lockPanel}}, {{3, 4}, {4, 4}}},
         {"hand from a lock", Booster::bantay, {{3, 4, lockPanel}}, {{3, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TrayLevel level(2, testLevel(c.panels));
+        TestBoard board = stillBoard();
+        if (!c.placed.empty()) {
+            board.set(3, 4, c.placed);
+        }
+        TrayLevel level(2, testLevel(c.panels), board);
         const std::string before = tokenOf(level.gm->iBoard(3, 4));
         level.button(c.booster);
         for (const ArrayRef& cell : c.presses) {
