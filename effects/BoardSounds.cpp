@@ -62,6 +62,7 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::levelEnd:
     case GameEventType::gameOver:
     case GameEventType::fruitThrown:
+    case GameEventType::basketsWon:
     case GameEventType::combo:
     case GameEventType::lineCrossed:
     case GameEventType::fiveFlight:

@@ -34,6 +34,7 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::levelEnd, "levelEnd", true},
     NamedType{GameEventType::gameOver, "gameOver", true},
     NamedType{GameEventType::fruitThrown, "fruitThrown", false},
+    NamedType{GameEventType::basketsWon, "basketsWon", false},
     NamedType{GameEventType::swapStarted, "swapStarted", false},
     NamedType{GameEventType::landed, "landed", false},
     NamedType{GameEventType::combo, "combo", false},

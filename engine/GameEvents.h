@@ -31,6 +31,8 @@ enum class GameEventType {
     gameOver,
     // A fruit was thrown off the board, for the baskets to catch.
     fruitThrown,
+    // A special piece was made that earns `amount` baskets, at the cell.
+    basketsWon,
     // What only the sound and effects of the level hear.
     // A swap between two cells has begun.
     swapStarted,

@@ -3,7 +3,7 @@
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
-#include "extras/GP_ParticalScripts.h"
+#include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
 
 namespace orchard {

@@ -1,4 +1,4 @@
-#include "meta/MoveLoadingControll.h"
+#include "level/MoveLoadingControll.h"
 
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
