@@ -33,6 +33,9 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::fruitBomb, "fruitBomb", true},
     NamedType{GameEventType::levelEnd, "levelEnd", true},
     NamedType{GameEventType::gameOver, "gameOver", true},
+    NamedType{GameEventType::purchase, "purchase", true},
+    // Two seconds after a purchase, when whoever shows counts reads them again.
+    NamedType{GameEventType::purchaseCredited, "purchaseCredited", false},
 };
 // clang-format on
 
@@ -46,7 +49,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::gameOver) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::purchaseCredited) + 1,
               "every event type has its name");
 
 } // namespace

@@ -29,6 +29,8 @@ enum class GameEventType {
     fruitBomb,
     levelEnd,
     gameOver,
+    purchase,
+    purchaseCredited,
 };
 
 // The type's name as the scenario report writes it.
@@ -53,6 +55,9 @@ struct GameEvent {
     bool won = false;
     // Why the level ended: "goal", "moves", "time", "baskets" or "fruitBomb".
     std::string reason{};
+    // A purchase: how many of `kind` were bought for `amount` coins, and the coins left.
+    int quantity = 0;
+    int coinsAfter = 0;
 };
 
 // One game's event stream. Listeners are called at once, in the order they subscribed, so every
