@@ -109,18 +109,19 @@ GameObject& addCard(GameObject& page, const Entry& entry, const char* tag, float
     card.transform.localScale = {cardScale, cardScale, 1.f};
     card.addComponent<ButtonBuyItemClick>();
     addPicture(card, "picture", entry.picture, cardArt.at(65.f, 65.f), 88.f, 88.f, shopLayer + 3);
-    addLabel(card, "title", entry.title, cardArt.at(224.f, 50.f), 34.f, darkText, shopLayer + 3);
-    addLabel(card, "detail", entry.detail, cardArt.at(224.f, 88.f), 24.f, darkText, shopLayer + 3);
-    addLabel(card, "price", entry.price, cardArt.at(410.f, 66.f), 30.f, lightText, shopLayer + 3);
+    addLabel(card, "title", entry.title, cardArt.at(224.f, 50.f), 32.f, darkText, shopLayer + 3);
+    addLabel(card, "detail", entry.detail, cardArt.at(224.f, 88.f), 21.f, darkText, shopLayer + 3);
+    // Right of the coin drawn at the pill's left end.
+    addLabel(card, "price", entry.price, cardArt.at(408.f, 66.f), 24.f, lightText, shopLayer + 3);
     return card;
 }
 
 void buildItemPage(GameObject& page) {
     const Entry items[] = {
-        {"bua", "art/ui/booster/hammer", "Hammer", "Breaks one piece", "10000"},
+        {"bua", "art/ui/booster/hammer", "Hammer", "Breaks a piece", "10000"},
         {"bantay", "art/ui/booster/hand", "Hand", "Swaps two pieces", "10000"},
         {"binhthuoc", "art/ui/booster/potion", "Potion", "Makes a five piece", "10000"},
-        {"binhxit", "art/ui/booster/spray", "Spray", "Defuses a fruit bomb", "10000"},
+        {"binhxit", "art/ui/booster/spray", "Spray", "Defuses a bomb", "10000"},
         {"gio", "art/ui/basket", "Basket", "Catches fruit", "2000"},
     };
     float top = 214.f;
@@ -185,9 +186,9 @@ GameObject& buildNotEnough(GameObject& popup, PopupBuyItem& buy) {
     GameObject& notice = addPicture(popup, "popupNotEnough", "art/ui/shop/notEnough", {0.f, 0.f, -1.f},
                                     noticeArt.width, noticeArt.height, noticeLayer);
     addPressArea(notice, noticeArt.width, noticeArt.height);
-    addLabel(notice, "message", "Not enough coins", noticeArt.at(325.f, 96.f), 36.f, darkText,
+    addLabel(notice, "message", "Not enough coins", noticeArt.at(325.f, 96.f), 30.f, darkText,
              noticeLayer + 1);
-    addLabel(notice, "hint", "Spin the lucky wheel", noticeArt.at(325.f, 146.f), 26.f, darkText,
+    addLabel(notice, "hint", "Spin the lucky wheel", noticeArt.at(325.f, 146.f), 24.f, darkText,
              noticeLayer + 1);
     GameObject& toCoins = addButton(notice, "popupToCoins", "art/ui/shop/tabCoinsOn",
                                     noticeArt.at(325.f, 222.f), 192.f, 72.f, noticeLayer + 1);
@@ -210,13 +211,14 @@ void buildPopup(GameObject& root) {
                          "art/ui/booster/hand", "art/ui/booster/hammer"};
     addLabel(root, "title", "Buy", popupArt.at(250.f, 46.f), 40.f, lightText, popupLayer + 1);
     GameObject& image = addPicture(root, "popupPicture", "art/ui/shop/coin", popupArt.at(250.f, 164.f), 110.f,
-                                   110.f, popupLayer + 1);
+                                   110.f, popupLayer + 2);
     buy.imageItem = image.handle();
     buy.buyItemComplete = addPicture(root, "popupPurchased", "art/ui/shop/purchased",
                                      popupArt.at(300.f, 204.f), 70.f, 70.f, popupLayer + 3)
                               .handle();
-    GameObject& burst = addPicture(root, "popupBurst", "art/effects/star", popupArt.at(250.f, 164.f), 200.f,
-                                   200.f, popupLayer + 2);
+    // A glow behind the picture while the purchase goes through.
+    GameObject& burst = addPicture(root, "popupBurst", "art/ui/halo", popupArt.at(250.f, 164.f), 190.f, 190.f,
+                                   popupLayer + 1);
     burst.addComponent<ParticleEffect>().duration = 1.5f;
     burst.setActive(false);
     buy.effectBuyComplete = burst.handle();
