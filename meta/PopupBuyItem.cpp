@@ -29,7 +29,7 @@ void punch(const Weak<GameObject>& object, Vec3 by, float seconds) {
 
 // Runs on the game's scheduler rather than the popup's, so that a popup closed within the two
 // seconds still lets the counts on screen catch up with what was bought.
-Routine creditLater(Engine& engine, Weak<PopupBuyItem> popup, std::string item, int quantity) {
+Routine PopupBuyItem::creditLater(Engine& engine, Weak<PopupBuyItem> popup, std::string item, int quantity) {
     co_await wait(creditSeconds);
     if (PopupBuyItem* shown = popup.get()) {
         shown->readyAgain();

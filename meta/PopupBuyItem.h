@@ -55,12 +55,11 @@ private:
     void showBurst();
     void readyAgain();
     Routine hideEffectLater();
+    static Routine creditLater(Engine& engine, Weak<PopupBuyItem> popup, std::string item, int quantity);
 
     std::string itemName;
     Vec3 imageScale{1.f, 1.f, 1.f};
     bool leaving = false;
-
-    friend Routine creditLater(Engine& engine, Weak<PopupBuyItem> popup, std::string item, int quantity);
 };
 
 } // namespace orchard

@@ -199,12 +199,13 @@ TEST(Shop, ShortOfCoinsTheNoticeLeadsToTheCoinPage) {
     EXPECT_EQ(game.stored("totalcoin"), 500);
 }
 
-TEST(Shop, AClosedShopLayerIsGoneAfterItsHideAnimation) {
+TEST(Shop, AClosedShopLayerIsGoneAfterItsHideAnimationAndItsPurchaseStillCounts) {
     ShopGame game(20001);
     LayerShopControll* shop = game.open();
     int closedCalls = 0;
     shop->onClosed = [&] { ++closedCalls; };
     game.choose("bua");
+    game.click("popupBuy");
 
     game.click("shopClose");
     game.click("shopClose");
@@ -218,6 +219,10 @@ TEST(Shop, AClosedShopLayerIsGoneAfterItsHideAnimation) {
     EXPECT_EQ(game.engine.find("LayerShop", true), nullptr);
     EXPECT_EQ(game.engine.find("popupBuy", true), nullptr);
     EXPECT_EQ(LayerShopControll::layerShopControll(game.engine), nullptr);
+    // What was bought before closing still reaches the counts on screen.
+    game.engine.runFor(2.0);
+    ASSERT_EQ(game.heard(GameEventType::purchaseCredited).size(), 1u);
+    EXPECT_EQ(game.stored("totalbua"), 1);
 }
 
 } // namespace
