@@ -46,9 +46,6 @@ public:
     void closePopup();
     void goToCoins();
 
-    // The "item" value read when the popup started.
-    const std::string& item() const { return itemName; }
-
 private:
     void wireButtons();
     void pay();
@@ -57,6 +54,7 @@ private:
     Routine hideEffectLater();
     static Routine creditLater(Engine& engine, Weak<PopupBuyItem> popup, std::string item, int quantity);
 
+    // The "item" value read when the popup started.
     std::string itemName;
     Vec3 imageScale{1.f, 1.f, 1.f};
     bool leaving = false;

@@ -1,5 +1,7 @@
 #include "ShopFixture.h"
 
+#include "meta/ControllerBuyShop.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -223,6 +225,37 @@ TEST(Shop, AClosedShopLayerIsGoneAfterItsHideAnimationAndItsPurchaseStillCounts)
     game.engine.runFor(2.0);
     ASSERT_EQ(game.heard(GameEventType::purchaseCredited).size(), 1u);
     EXPECT_EQ(game.stored("totalbua"), 1);
+}
+
+// The alternative switcher: the coin page starts hidden, and each tab shows its page and swaps
+// the tabs' triggers.
+TEST(Shop, TheScrollingPageSwitcherShowsOnePageAtATime) {
+    ShopGame game(0);
+    Scene& scene = game.engine.activeScene();
+    GameObject& root = scene.createObject("ShopScroll");
+    auto& switcher = root.addComponent<ControllerBuyShop>();
+    switcher.ScrollViewCoin = root.createChild("ScrollViewCoin").handle();
+    switcher.ScrollViewItem = root.createChild("ScrollViewItem").handle();
+    GameObject& coinTab = root.createChild("scrollTabCoins");
+    GameObject& itemTab = root.createChild("scrollTabItems");
+    switcher.btnCoin = coinTab.handle();
+    switcher.btnItem = itemTab.handle();
+    auto& coinLook = coinTab.addComponent<Animator>();
+    auto& itemLook = itemTab.addComponent<Animator>();
+    game.engine.step();
+    EXPECT_FALSE(switcher.ScrollViewCoin->activeSelf());
+
+    game.click("ShopScroll/scrollTabCoins");
+    EXPECT_TRUE(switcher.ScrollViewCoin->activeSelf());
+    EXPECT_FALSE(switcher.ScrollViewItem->activeSelf());
+    EXPECT_EQ(itemLook.lastTrigger, "anim1");
+    EXPECT_EQ(coinLook.lastTrigger, "anim2");
+
+    game.click("ShopScroll/scrollTabItems");
+    EXPECT_FALSE(switcher.ScrollViewCoin->activeSelf());
+    EXPECT_TRUE(switcher.ScrollViewItem->activeSelf());
+    EXPECT_EQ(itemLook.lastTrigger, "anim2");
+    EXPECT_EQ(coinLook.lastTrigger, "anim1");
 }
 
 } // namespace
