@@ -103,6 +103,8 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::gameOver:
     case GameEventType::fruitThrown:
     case GameEventType::basketsWon:
+    case GameEventType::purchase:
+    case GameEventType::purchaseCredited:
     case GameEventType::swapStarted:
     case GameEventType::landed:
     case GameEventType::resultShown:

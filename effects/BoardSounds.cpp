@@ -63,6 +63,8 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::gameOver:
     case GameEventType::fruitThrown:
     case GameEventType::basketsWon:
+    case GameEventType::purchase:
+    case GameEventType::purchaseCredited:
     case GameEventType::combo:
     case GameEventType::lineCrossed:
     case GameEventType::fiveFlight:

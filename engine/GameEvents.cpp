@@ -35,6 +35,8 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::gameOver, "gameOver", true},
     NamedType{GameEventType::fruitThrown, "fruitThrown", false},
     NamedType{GameEventType::basketsWon, "basketsWon", false},
+    NamedType{GameEventType::purchase, "purchase", true},
+    NamedType{GameEventType::purchaseCredited, "purchaseCredited", false},
     NamedType{GameEventType::swapStarted, "swapStarted", false},
     NamedType{GameEventType::landed, "landed", false},
     NamedType{GameEventType::combo, "combo", false},

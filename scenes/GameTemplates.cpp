@@ -5,6 +5,7 @@
 #include "extras/GP_BugScripts.h"
 #include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
+#include "scenes/ShopTemplates.h"
 
 namespace orchard {
 
@@ -215,6 +216,7 @@ void registerGameTemplates(Engine& engine) {
     registerPanels(templates);
     registerEffects(templates);
     registerInterface(templates);
+    registerShopTemplates(templates);
 }
 
 } // namespace orchard

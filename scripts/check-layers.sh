@@ -11,9 +11,8 @@ frontDirs=(scenes sim app)
 # The game folders from the bottom up: a folder includes only folders of a lower layer, so the match
 # engine reaches the folders above it only through interfaces it owns, and the presentation sits on top.
 gameLayers=(
-    "meta"
     "engine"
-    "pieces panels layout"
+    "pieces panels layout meta"
     "level"
     "extras"
     "effects"
