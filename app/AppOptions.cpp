@@ -34,6 +34,8 @@ const char* appUsage() {
            "  --screenshot FILE   render without a window and write a PNG of the last frame\n"
            "  --frames N          with --screenshot: frames to render first (default 120)\n"
            "  --autoplay          let the game make the moves (for demos and screenshots)\n"
+           "  --shop WHAT         open the shop over the level: items, coins, or an item's popup (bua, gio, "
+           "...)\n"
            "Keys: F11 fullscreen, G grid overlay, M music, S sound, Esc quit.\n";
 }
 
@@ -57,6 +59,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
         } else if (arg == "--frames" && hasValue && readInt(argv[i + 1], number) && number >= 1) {
             options.frames = static_cast<int>(number);
             ++i;
+        } else if (arg == "--shop" && hasValue) {
+            options.shop = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue && readSize(argv[i + 1], options.width, options.height)) {

@@ -14,6 +14,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool autoplay = false;
+    // Opens the shop over the level: "items", "coins", or an item whose purchase popup opens.
+    std::string shop;
     bool help = false;
     std::string error;
     // Everything as given, for the data-folder lookup.

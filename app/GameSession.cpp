@@ -4,9 +4,11 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "level/RefusedLevelNotice.h"
+#include "meta/LayerShopControll.h"
 #include "meta/MusicControll.h"
 #include "platform/native/NativeSetup.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ShopTemplates.h"
 
 #include <SDL.h>
 
@@ -34,6 +36,9 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
     registerGame(game);
     playLevel(options.level ? *options.level : lastPlayable);
+    if (!options.shop.empty()) {
+        showShop(options.shop);
+    }
     if (MusicControll* player = MusicControll::musicControll(game); player && player->isMusicOn) {
         game.sound().playMusic(player->musicBackground);
     }
@@ -68,6 +73,19 @@ void GameSession::playLevel(int level) {
     game.prefs().setInt("level", std::max(instead, 1));
     if (RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>(true)) {
         notice->offer(instead);
+    }
+}
+
+// Nothing in a level opens the shop yet; this shows it for screenshots, an entry clicked as a player would.
+void GameSession::showShop(const std::string& what) {
+    LayerShopControll* shop =
+        openShop(game.activeScene(), what == "coins" ? ShopPage::coins : ShopPage::items);
+    if (!shop || what == "items" || what == "coins") {
+        return;
+    }
+    game.step();
+    if (GameObject* entry = shop->gameObject().findChild("LayerItem/" + what)) {
+        game.input().click(*entry);
     }
 }
 

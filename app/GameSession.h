@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace orchard {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void playLevel(int level);
+    void showShop(const std::string& what);
 
     Engine game;
     // The level to offer when a chosen one is refused: the last one that loaded, or the one the

@@ -102,6 +102,9 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::levelEnd:
     case GameEventType::gameOver:
     case GameEventType::fruitThrown:
+    case GameEventType::basketsWon:
+    case GameEventType::purchase:
+    case GameEventType::purchaseCredited:
     case GameEventType::swapStarted:
     case GameEventType::landed:
     case GameEventType::resultShown:

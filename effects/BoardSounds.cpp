@@ -65,6 +65,9 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::levelEnd:
     case GameEventType::gameOver:
     case GameEventType::fruitThrown:
+    case GameEventType::basketsWon:
+    case GameEventType::purchase:
+    case GameEventType::purchaseCredited:
     case GameEventType::combo:
     case GameEventType::lineCrossed:
     case GameEventType::fiveFlight:

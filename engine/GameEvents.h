@@ -31,6 +31,12 @@ enum class GameEventType {
     gameOver,
     // A fruit was thrown off the board, for the baskets to catch.
     fruitThrown,
+    // A special piece was made that earns `amount` baskets, at the cell.
+    basketsWon,
+    // Coins were paid for `quantity` of the item `kind` at the price `amount`; `coinsAfter` is left.
+    purchase,
+    // Two seconds after a purchase, when whoever shows counts reads them again.
+    purchaseCredited,
     // What only the sound and effects of the level hear.
     // A swap between two cells has begun.
     swapStarted,
@@ -99,6 +105,9 @@ struct GameEvent {
     bool won = false;
     // Why the level ended: "goal", "moves", "time", "baskets" or "fruitBomb".
     std::string reason{};
+    // A purchase: how many of `kind` were bought for `amount` coins, and the coins left.
+    int quantity = 0;
+    int coinsAfter = 0;
     // Whether a booster took the cell it was used on.
     bool accepted = false;
 };

@@ -34,11 +34,24 @@ GP_TrayBasket::Counters& GP_TrayBasket::counters(Engine& engine) {
 }
 
 void GP_TrayBasket::awake() {
-    throwsHeard = GameEvents::of(engine()).subscribe([&game = engine()](const GameEvent& event) {
-        if (event.type == GameEventType::fruitThrown) {
-            counters(game).checkMoveBasket = true;
+    throwsHeard = GameEvents::of(engine()).subscribe([tray = weakOf(*this)](const GameEvent& event) {
+        if (GP_TrayBasket* self = tray.get()) {
+            self->hear(event);
         }
     });
+}
+
+// The first thrown fruit lets the tray change; a special piece that earns baskets sends them here
+// from its cell, while the tray stands in the scene.
+void GP_TrayBasket::hear(const GameEvent& event) {
+    if (event.type == GameEventType::fruitThrown) {
+        counts().checkMoveBasket = true;
+    } else if (event.type == GameEventType::basketsWon && gameObject().activeInHierarchy()) {
+        if (GameManager* manager = BrixUtils::gm(engine())) {
+            startRoutine(
+                AddBasket(static_cast<int>(event.amount), manager->iBoard(event.x, event.y).position, 0));
+        }
+    }
 }
 
 void GP_TrayBasket::onDestroy() {

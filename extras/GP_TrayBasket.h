@@ -70,6 +70,7 @@ public:
     static int firstCompactedSlot(int baskets);
 
 private:
+    void hear(const GameEvent& event);
     Counters& counts() const { return counters(engine()); }
     bool trayMayChange() const;
     int storedStock();

@@ -63,8 +63,21 @@ const GP_TrayItem::Item& GP_TrayItem::item(Booster booster) {
     return items[static_cast<size_t>(booster)];
 }
 
+// A purchase reaches the store two seconds after it is made, in the shop or anywhere else.
+void GP_TrayItem::awake() {
+    purchases = GameEvents::of(engine()).subscribe([this](const GameEvent& event) {
+        if (event.type == GameEventType::purchaseCredited) {
+            GetDataItem();
+        }
+    });
+}
+
 void GP_TrayItem::start() {
     GetDataItem();
+}
+
+void GP_TrayItem::onDestroy() {
+    GameEvents::of(engine()).unsubscribe(purchases);
 }
 
 void GP_TrayItem::ButtonClick() {

@@ -2,6 +2,7 @@
 
 #include "engine/CellPressHandler.h"
 #include "engine/Enums.h"
+#include "engine/GameEvents.h"
 #include "engine/SwapBooster.h"
 #include "platform/Routine.h"
 #include "platform/Visuals.h"
@@ -59,7 +60,9 @@ public:
     // Opens the shop layer; while none is set, asking for the shop only writes a line to the log.
     std::function<void(GP_TrayItem&)> openShop;
 
+    void awake() override;
     void start() override;
+    void onDestroy() override;
 
     void ButtonClick();
     void BinhThuoc() { pressButton(Booster::binhthuoc); }
@@ -92,6 +95,8 @@ private:
     void spendOne(Booster booster);
     void tell(Booster booster, const Board& cell, bool accepted);
     Routine DestroyObject(int x, int y);
+
+    GameEvents::SubscriptionId purchases = 0;
 };
 
 } // namespace orchard

@@ -2,6 +2,8 @@
 
 #include "engine/BrixUtils.h"
 
+#include <algorithm>
+
 namespace orchard {
 
 WinningConditions* WinningConditions::of(Engine& engine) {
@@ -15,6 +17,16 @@ bool WinningConditions::allowsMove(int movesTaken) const {
 // Look 0 is the first worm skin, look 1 the second.
 int& WinningConditions::wormsToMake(int look) {
     return look == 0 ? countSpwanTreasure1 : countSpwanTreasure2;
+}
+
+int WinningConditions::countTreasureSpawned() {
+    return ++treasuresSpawned;
+}
+
+void WinningConditions::listTreasure(const std::shared_ptr<GamePiece>& worm) {
+    if (std::find(treasureList.begin(), treasureList.end(), worm) == treasureList.end()) {
+        treasureList.push_back(worm);
+    }
 }
 
 } // namespace orchard

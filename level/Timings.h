@@ -23,5 +23,7 @@ inline constexpr double clockTick = 1.0;
 inline constexpr double quietPeriod = 1.0;
 // Between two looks at whether the board is quiet.
 inline constexpr double quietCheckStep = 0.1;
+// A star of the gauge punches as it lights.
+inline constexpr float gaugeStarPunchTime = 0.5f;
 
 } // namespace orchard

@@ -127,6 +127,9 @@ public:
 
     bool allowsMove(int movesTaken) const override;
     int& wormsToMake(int look) override;
+    bool canSpawnTreasure() override;
+    int countTreasureSpawned() override;
+    void listTreasure(const std::shared_ptr<GamePiece>& worm) override;
 
     // The three routines of a level in play: on-screen counters, goal checks, seconds.
     Routine updateStatus();
@@ -142,8 +145,6 @@ public:
     bool CheckBom();
     bool CheckGio();
 
-    // Asked by the worm kind whenever a refill may bring a worm.
-    bool canSpawnTreasure();
     // A basket caught a fruit of this kind: its mission item counts down.
     void RemoveFruit(const std::string& name);
 

@@ -3,7 +3,6 @@
 #include "engine/Board.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
-#include "extras/GP_TrayBasket.h"
 #include "platform/Engine.h"
 
 #include <vector>
@@ -27,9 +26,8 @@ bool SpecialPieceKind::matchConditions(int xPos, int yPos, BoardList& linkedCube
     cell.panelHit();
     manager.lockJustCreated(xPos, yPos, justMadeLockTime);
     if (const int baskets = basketsForMaking(); baskets > 0) {
-        if (auto* tray = scene().findComponent<GP_TrayBasket>()) {
-            tray->startRoutine(tray->AddBasket(baskets, cell.position, 0));
-        }
+        GameEvents::of(engine()).emit(
+            {.type = GameEventType::basketsWon, .x = xPos, .y = yPos, .amount = baskets});
     }
     return true;
 }

@@ -5,15 +5,13 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
-#include "level/WinningConditions.h"
+#include "engine/LevelGoal.h"
 #include "platform/Engine.h"
-
-#include <algorithm>
 
 namespace orchard {
 
-WinningConditions* TreasurePiece::wc() const {
-    return WinningConditions::of(engine());
+LevelGoal* TreasurePiece::goal() const {
+    return BrixUtils::goal(engine());
 }
 
 bool TreasurePiece::matchConditions(int, int, BoardList&, BoardList&, BoardList&, BoardList&) {
@@ -29,29 +27,25 @@ bool TreasurePiece::powerMatched(int, int, int, int, bool, PieceDefinition*, Pie
 }
 
 PieceDefinition* TreasurePiece::chanceToSpawnThis(int, int) {
-    WinningConditions* goal = wc();
-    return goal && goal->canSpawnTreasure() ? this : nullptr;
+    LevelGoal* level = goal();
+    return level && level->canSpawnTreasure() ? this : nullptr;
 }
 
 int TreasurePiece::skinToUseDuringSpawn(int, int) {
-    WinningConditions* goal = wc();
-    if (!goal || skin.empty()) {
+    LevelGoal* level = goal();
+    if (!level || skin.empty()) {
         return 0;
     }
-    goal->treasuresSpawned += 1;
-    return goal->treasuresSpawned % static_cast<int>(skin.size());
+    return level->countTreasureSpawned() % static_cast<int>(skin.size());
 }
 
 // Dressing a worm again must not list it twice.
 void TreasurePiece::onPieceCreated(GamePiece& gp) {
-    WinningConditions* goal = wc();
-    if (!goal || !gp.master || gp.master->piece().get() != &gp) {
+    LevelGoal* level = goal();
+    if (!level || !gp.master || gp.master->piece().get() != &gp) {
         return;
     }
-    auto& listed = goal->treasureList;
-    if (std::find(listed.begin(), listed.end(), gp.master->piece()) == listed.end()) {
-        listed.push_back(gp.master->piece());
-    }
+    level->listTreasure(gp.master->piece());
 }
 
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {

@@ -4,7 +4,7 @@
 
 namespace orchard {
 
-class WinningConditions;
+class LevelGoal;
 
 // The worm. Never made by a match and without a power: refills create it while the worm goal
 // allows, and it is collected when it reaches a goal cell.
@@ -23,7 +23,7 @@ public:
     void onPieceCreated(GamePiece& gp) override;
     void onPieceDestroyed(GamePiece& gp) override;
 
-    WinningConditions* wc() const;
+    LevelGoal* goal() const;
 };
 
 } // namespace orchard

@@ -28,6 +28,13 @@ void MemoryPrefs::setString(std::string_view key, std::string_view value) {
     values.insert_or_assign(std::string(key), std::string(value));
 }
 
+bool MemoryPrefs::setInts(const IntValues& ints) {
+    for (const auto& [key, value] : ints) {
+        setInt(key, value);
+    }
+    return true;
+}
+
 bool MemoryPrefs::hasKey(std::string_view key) const {
     return values.find(key) != values.end();
 }

@@ -23,6 +23,7 @@ public:
     std::string getString(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
+    bool setInts(const IntValues& ints) override;
     bool hasKey(std::string_view key) const override;
     bool holdsInt(std::string_view key) const override;
     void deleteKey(std::string_view key) override;

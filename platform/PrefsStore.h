@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orchard {
@@ -11,12 +12,17 @@ namespace orchard {
 // the type it does not hold reads as absent. Absent values read as 0 and "".
 class PrefsStore {
 public:
+    using IntValues = std::vector<std::pair<std::string, int>>;
+
     virtual ~PrefsStore() = default;
 
     virtual int getInt(std::string_view key) const = 0;
     virtual std::string getString(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+    // Stores every one of these ints or, when the store cannot, none of them and returns false:
+    // values that must agree (coins spent and items bought) never end up half written.
+    virtual bool setInts(const IntValues& values) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
     // True when the key holds an int (rather than a string or nothing).
     virtual bool holdsInt(std::string_view key) const = 0;

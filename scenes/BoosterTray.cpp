@@ -4,8 +4,10 @@
 #include "extras/GP_TrayItem.h"
 #include "extras/GP_TrayItemAnimations.h"
 #include "extras/GP_TrayItemButton.h"
+#include "meta/LayerShopControll.h"
 #include "platform/Colliders.h"
 #include "platform/Engine.h"
+#include "scenes/ShopTemplates.h"
 
 #include <array>
 #include <string>
@@ -124,6 +126,20 @@ void buildHand(GameObject& root) {
     };
 }
 
+// The shop opens on its item page over the level; the board takes presses again once it closes.
+void openShopFor(GP_TrayItem& tray) {
+    LayerShopControll* shop = openShop(tray.scene(), ShopPage::items);
+    if (!shop) {
+        tray.showShop = false;
+        return;
+    }
+    shop->onClosed = [asking = Component::weakOf(tray)] {
+        if (GP_TrayItem* owner = asking.get()) {
+            owner->showShop = false;
+        }
+    };
+}
+
 } // namespace
 
 void registerBoosterTemplates(Templates& templates) {
@@ -135,6 +151,7 @@ GameObject& buildBoosterTray(Scene& scene, GameObject& board) {
     GameObject& root = scene.createObject("TrayItem");
     auto& tray = root.addComponent<GP_TrayItem>();
     tray.GameManagerPanel = board.handle();
+    tray.openShop = openShopFor;
 
     GameObject& bar = scene.createObject("TrayBar", &root);
     bar.transform.localPosition = trayCentre(board);

@@ -3,9 +3,10 @@
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
-#include "extras/GP_ParticalScripts.h"
+#include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
 #include "scenes/BoosterTray.h"
+#include "scenes/ShopTemplates.h"
 
 namespace orchard {
 
@@ -217,6 +218,7 @@ void registerGameTemplates(Engine& engine) {
     registerEffects(templates);
     registerInterface(templates);
     registerBoosterTemplates(templates);
+    registerShopTemplates(templates);
 }
 
 } // namespace orchard

@@ -8,8 +8,15 @@ cd "$(dirname "$0")/.."
 
 gameDirs=(engine pieces panels effects level extras meta layout)
 frontDirs=(scenes sim app)
-# The game folders built on the match engine: engine/ reaches them only through interfaces it owns.
-aboveEngineDirs=(pieces panels effects level extras meta layout)
+# The game folders from the bottom up: a folder includes only folders of a lower layer, so the match
+# engine reaches the folders above it only through interfaces it owns, and the presentation sits on top.
+gameLayers=(
+    "engine"
+    "pieces panels layout meta"
+    "level"
+    "extras"
+    "effects"
+)
 sdlPattern='^(SDL|SDL2/)'
 includePattern='include[[:space:]]*[<"]([^>"]*)[>"]'
 
@@ -52,12 +59,21 @@ checkFolder() {
 
 failures=0
 checkFolder platform "${gameDirs[@]}" "${frontDirs[@]}"
-for dir in "${gameDirs[@]}"; do
-    if [[ "$dir" == engine ]]; then
-        checkFolder "$dir" "${frontDirs[@]}" "${aboveEngineDirs[@]}"
-    else
-        checkFolder "$dir" "${frontDirs[@]}"
-    fi
+# Each folder may not include its own layer's other folders or any layer above it.
+for ((layer = 0; layer < ${#gameLayers[@]}; ++layer)); do
+    notBelow=()
+    for ((above = layer; above < ${#gameLayers[@]}; ++above)); do
+        read -ra folders <<<"${gameLayers[above]}"
+        notBelow+=("${folders[@]}")
+    done
+    read -ra here <<<"${gameLayers[layer]}"
+    for dir in "${here[@]}"; do
+        others=()
+        for folder in "${notBelow[@]}"; do
+            [[ "$folder" != "$dir" ]] && others+=("$folder")
+        done
+        checkFolder "$dir" "${frontDirs[@]}" "${others[@]}"
+    done
 done
 
 if ((failures > 0)); then

@@ -7,6 +7,9 @@
 #include "extras/GP_TrayItem.h"
 #include "level/BoardLayout.h"
 #include "level/WinningConditions.h"
+#include "meta/Data.h"
+#include "meta/LayerShopControll.h"
+#include "meta/PopupBuyItem.h"
 #include "platform/Engine.h"
 #include "sim/BoardTokens.h"
 
@@ -128,6 +131,20 @@ ordered trayReport(Engine& engine) {
     return out;
 }
 
+// The shop layer as the player sees it: its page and the popup's quantity, null where nothing is open.
+ordered shopReport(Engine& engine) {
+    const LayerShopControll* shop = LayerShopControll::layerShopControll(engine);
+    const bool open = shop && !shop->isClosing();
+    const GameObject* popup = open ? shop->popup() : nullptr;
+    const PopupBuyItem* buying = popup ? popup->getComponent<PopupBuyItem>() : nullptr;
+    ordered out = ordered::object();
+    out["open"] = open;
+    out["page"] = open ? ordered(shop->showsCoinPage() ? "coins" : "items") : ordered(nullptr);
+    out["quantity"] = buying ? ordered(buying->countItem) : ordered(nullptr);
+    out["coins"] = Data::GetData(engine.prefs(), Data::keyCoin);
+    return out;
+}
+
 } // namespace
 
 double roundedTime(double seconds) {
@@ -174,6 +191,11 @@ ordered eventJson(const GameEvent& event, double t) {
         out["kind"] = event.kind;
         out["at"] = cellJson(event.x, event.y);
         out["accepted"] = event.accepted;
+    } else if (event.type == GameEventType::purchase) {
+        out["item"] = event.kind;
+        out["quantity"] = event.quantity;
+        out["price"] = event.amount;
+        out["coinsAfter"] = event.coinsAfter;
     }
     return out;
 }
@@ -195,6 +217,7 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     report["log"] = tail.logLines;
     report["prefs"] = prefsReport(engine.prefs());
     report["events"] = tail.events;
+    report["shop"] = shopReport(engine);
     report["tray"] = trayReport(engine);
     return report;
 }

@@ -23,7 +23,8 @@ struct ReportTail {
 double roundedTime(double seconds);
 // One event as the report lists it, `t` seconds after play started.
 nlohmann::ordered_json eventJson(const GameEvent& event, double t);
-// The report of a played level: its state, board, goal, baskets and stored values, then the tail.
+// The report of a played level: its state, board, goal, baskets and stored values, the tail, then
+// the shop.
 // `gm` is null when no level scene was built.
 nlohmann::ordered_json levelReport(Engine& engine, GameManager* gm, const ReportTail& tail);
 

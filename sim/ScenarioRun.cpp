@@ -127,12 +127,22 @@ std::string ScenarioRun::perform(GameManager& level, const Action& action) {
     } else if (action.type == "tap") {
         input.press(level.iBoard(action.cells[0]).position);
         input.release(level.iBoard(action.cells[0]).position);
-    } else if (GameObject* button = engine.find(action.button)) {
+    } else if (GameObject* button = findButton(action.button)) {
         input.click(*button);
     } else {
         engine.log().write("No object named \"" + action.button + "\" to click");
     }
     return {};
+}
+
+// A name, or a path from a root object ("LayerShop/LayerItem/bua") where names repeat.
+GameObject* ScenarioRun::findButton(const std::string& path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string::npos) {
+        return engine.find(path);
+    }
+    GameObject* root = engine.find(path.substr(0, slash));
+    return root ? root->findChild(path.substr(slash + 1)) : nullptr;
 }
 
 // An unreadable board or action has no report, only its reason.

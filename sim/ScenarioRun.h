@@ -33,6 +33,7 @@ private:
     bool hasReached(double sincePlayStart);
     bool overLongEnough(const GameManager& gm);
     std::string perform(GameManager& gm, const Action& action);
+    GameObject* findButton(const std::string& path);
     void end(ScenarioOutcome::Status status, std::string error = {});
 
     Plan plan;

@@ -163,6 +163,37 @@ void SqlitePrefs::setString(std::string_view key, std::string_view value) {
     runWrite(statements.upsert, "save " + quoted(key));
 }
 
+bool SqlitePrefs::setInts(const IntValues& ints) {
+    std::string keyList;
+    for (const auto& entry : ints) {
+        keyList += (keyList.empty() ? "" : ", ") + quoted(std::string_view(entry.first));
+    }
+    const std::string action = "save " + keyList + " together";
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logFailure(action);
+        return false;
+    }
+    if (!upsertAll(ints) || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logFailure(action);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+// Inside the caller's transaction; the first failure stops it, and the caller rolls back.
+bool SqlitePrefs::upsertAll(const IntValues& ints) {
+    for (const auto& [key, value] : ints) {
+        StatementUse use(statements.upsert);
+        bindText(statements.upsert, 1, key);
+        sqlite3_bind_int(statements.upsert, 2, value);
+        if (sqlite3_step(statements.upsert) != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SqlitePrefs::hasKey(std::string_view key) const {
     StatementUse use(statements.select);
     return selectValue(key);

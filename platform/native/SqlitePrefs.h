@@ -28,6 +28,8 @@ public:
     std::string getString(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
+    // One transaction: a kill or a failure part way leaves every key as it was.
+    bool setInts(const IntValues& ints) override;
     bool hasKey(std::string_view key) const override;
     bool holdsInt(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
@@ -47,6 +49,7 @@ private:
     SqlitePrefs(sqlite3* db, Statements statements, std::string filePath, Log& log);
     bool selectValue(std::string_view key) const;
     void runWrite(sqlite3_stmt* statement, const std::string& action);
+    bool upsertAll(const IntValues& values);
     void logFailure(const std::string& action) const;
 
     sqlite3* db;

@@ -6,6 +6,8 @@
 #include "engine/PieceTracker.h"
 #include "extras/GP_PieceScripts.h"
 #include "extras/GP_TrayItem.h"
+#include "meta/Data.h"
+#include "meta/LayerShopControll.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>
@@ -221,22 +223,40 @@ TEST(BoosterButton, PressedAgainDisarmsAndWithNoneLeftAsksForTheShop) {
         EXPECT_FALSE(empty.tray->armed().has_value());
         EXPECT_EQ(empty.engine.prefs().getString("item"), item.name);
         EXPECT_TRUE(empty.tray->shopRequested);
-        EXPECT_TRUE(empty.log.contains("No shop to open"));
+        EXPECT_TRUE(empty.tray->showShop);
+        empty.engine.step();
+        ASSERT_NE(LayerShopControll::layerShopControll(empty.engine), nullptr);
     }
 }
 
-// The shop answers the tray's request; while it is open the board's cells take no booster.
+// While the shop is open the board's cells take no booster; closed, they do again. With no shop
+// to answer, asking for it only says so.
 TEST(BoosterButton, AnOpenShopKeepsTheCellsFromTheArmedBooster) {
     TrayLevel level(0);
-    int opened = 0;
-    level.tray->openShop = [&](GP_TrayItem&) { ++opened; };
     level.button(Booster::bua);
-    EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(level.tray->showShop);
-    level.tray->countBua = 1;
-    level.tray->buaClicked = true;
+    ASSERT_TRUE(level.tray->showShop);
+    level.engine.step();
+    Data::UpdateData(level.engine.prefs(), Data::keyBua, 1);
+    GameEvents::of(level.engine).emit({.type = GameEventType::purchaseCredited});
+    ASSERT_EQ(level.tray->countBua, 1) << "a credited purchase shows at once";
+    level.button(Booster::bua);
     level.tap(3, 4);
     EXPECT_TRUE(level.boosterEvents().empty());
+    GameObject* close = level.engine.find("shopClose");
+    ASSERT_NE(close, nullptr);
+    level.engine.input().click(*close);
+    EXPECT_FALSE(level.tray->showShop);
+    // The layer takes every press until its hide animation has played.
+    level.engine.runFor(1.0);
+    level.tap(3, 4);
+    EXPECT_EQ(level.boosterEvents().size(), 1u);
+
+    TrayLevel unanswered(0);
+    unanswered.tray->openShop = nullptr;
+    unanswered.button(Booster::bua);
+    EXPECT_TRUE(unanswered.tray->shopRequested);
+    EXPECT_FALSE(unanswered.tray->showShop);
+    EXPECT_TRUE(unanswered.log.contains("No shop to open"));
 }
 
 // A panel drawn over the piece lets the press through: the tray and the piece both hear it.
@@ -289,7 +309,7 @@ TEST(BoosterScenario, ReportsTheTrayTheStoreAndTheBoosterEvents) {
     ASSERT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
     EXPECT_EQ(outcome.report["prefs"]["item"], "binhthuoc");
     EXPECT_EQ(outcome.report["tray"]["armed"], nullptr);
-    EXPECT_EQ(outcome.report["log"].front(), "No shop to open");
+    EXPECT_EQ(outcome.report["shop"]["open"], true);
 }
 
 } // namespace

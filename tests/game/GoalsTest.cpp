@@ -2,7 +2,7 @@
 
 #include "engine/Board.h"
 #include "engine/GamePiece.h"
-#include "meta/MoveLoadingControll.h"
+#include "level/MoveLoadingControll.h"
 
 #include <gtest/gtest.h>
 

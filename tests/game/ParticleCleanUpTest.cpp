@@ -1,5 +1,5 @@
 #include "effects/ParticleCleanUp.h"
-#include "extras/GP_ParticalScripts.h"
+#include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
 
 #include <gtest/gtest.h>

@@ -201,6 +201,16 @@ TYPED_TEST(PrefsBehaviour, EmptyViewsAreEmptyStrings) {
     EXPECT_TRUE(store.keys().empty());
 }
 
+TYPED_TEST(PrefsBehaviour, SetIntsStoresEveryValueAndReplacesStrings) {
+    this->store->setInt("totalcoin", 20001);
+    this->store->setString("totalbua", "two");
+    EXPECT_TRUE(this->store->setInts({{"totalcoin", 1}, {"totalbua", 2}, {"fresh", INT_MIN}}));
+    EXPECT_EQ(this->store->getInt("totalcoin"), 1);
+    EXPECT_EQ(this->store->getInt("totalbua"), 2);
+    EXPECT_TRUE(this->store->holdsInt("totalbua"));
+    EXPECT_EQ(this->store->getInt("fresh"), INT_MIN);
+}
+
 TEST(MemoryPrefsTest, StartsWithSeededValues) {
     MemoryPrefs prefs({{"volume", 3}, {"name", std::string("Ada")}});
     EXPECT_EQ(prefs.getInt("volume"), 3);
@@ -290,6 +300,28 @@ TEST_F(SqlitePrefsTest, FailedWriteKeepsThePreviousValueAndLogs) {
     EXPECT_TRUE(capture.contains("could not delete 'name'"));
     EXPECT_TRUE(capture.contains("could not save 'fresh'"));
     EXPECT_TRUE(capture.contains("disk refused"));
+}
+
+// The second value is refused, so the first, already written inside the transaction, goes back too.
+TEST_F(SqlitePrefsTest, RefusedSetIntsLeavesEveryValueAsItWasAndLogsOnce) {
+    auto store = open(prefsPath());
+    ASSERT_NE(store, nullptr);
+    store->setInt("totalcoin", 20001);
+    store->setInt("totalbua", 3);
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        runOutside(std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                   " ON prefs WHEN NEW.key = 'totalbua' BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
+    }
+
+    EXPECT_FALSE(store->setInts({{"totalcoin", 1}, {"totalbua", 5}}));
+
+    EXPECT_EQ(store->getInt("totalcoin"), 20001);
+    EXPECT_EQ(store->getInt("totalbua"), 3);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_TRUE(capture.contains("could not save 'totalcoin', 'totalbua' together"));
+    EXPECT_TRUE(capture.contains("disk refused"));
+    EXPECT_TRUE(store->setInts({{"totalcoin", 7}}));
+    EXPECT_EQ(open(prefsPath())->getInt("totalcoin"), 7);
 }
 
 TEST_F(SqlitePrefsTest, UnopenablePathsGiveAnErrorAndALogLine) {

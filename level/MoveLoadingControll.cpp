@@ -1,7 +1,8 @@
-#include "meta/MoveLoadingControll.h"
+#include "level/MoveLoadingControll.h"
 
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "level/Timings.h"
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
@@ -82,7 +83,7 @@ void MoveLoadingControll::lightStar(const Weak<GameObject>& star, bool& lit) {
     if (auto* sprite = shown->getComponent<SpriteRenderer>()) {
         sprite->sprite = starComplete;
     }
-    engine().tweens().punchScale(*shown, {0.5f, 0.5f, 0.f}, 0.5f);
+    engine().tweens().punchScale(*shown, {0.5f, 0.5f, 0.f}, gaugeStarPunchTime);
 }
 
 } // namespace orchard

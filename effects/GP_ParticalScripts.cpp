@@ -1,4 +1,4 @@
-#include "extras/GP_ParticalScripts.h"
+#include "effects/GP_ParticalScripts.h"
 
 #include "effects/ParticleCleanUp.h"
 #include "platform/Engine.h"
