@@ -65,6 +65,14 @@ struct OffscreenGame {
     Uint32 pixel(int x, int y) const {
         return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
     }
+    // Presses and lets go on the named object where the window shows it, as a finger would.
+    void tapOn(const std::string& objectName) {
+        GameObject* object = session->engine().find(objectName);
+        ASSERT_NE(object, nullptr) << objectName << " is on screen";
+        const Vec3 at = WorldView::of(session->engine()).toScreen(object->transform.position());
+        input->pressAt(at.x, at.y);
+        input->releaseAt(at.x, at.y);
+    }
     Vec3 onScreen(int cellX, int cellY) const {
         return WorldView::of(session->engine())
             .toScreen(BrixUtils::gm(session->engine())->iBoard(cellX, cellY).position);
@@ -102,6 +110,9 @@ TEST(FrontEnd, AFrameShowsTheBoardWhereTheLayoutPutsIt) {
 TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     OffscreenGame game;
     game.frames(30);
+    // The first level opens with its lesson, which holds the board until it is closed.
+    game.tapOn("tutorialClose");
+    game.frames(1);
     std::vector<GameEventType> events;
     GameEvents& stream = GameEvents::of(game.session->engine());
     const GameEvents::SubscriptionId heard =
