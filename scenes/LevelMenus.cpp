@@ -82,9 +82,10 @@ void addNextButton(Scene& scene, GameObject& card) {
     label.text = "Next";
 }
 
+// Over the card's top right corner, clear of the title ribbon.
 void addCloseButton(Scene& scene, GameObject& card, const std::string& name) {
     addCardButton(scene, card, name, GP_ControllerButtonLayer::TypeButton::btnCloseLayer, "art/ui/close",
-                  {3.05f, 2.55f, -1.f}, 0.8f, 0.8f);
+                  {3.2f, 3.2f, -1.f}, 0.75f, 0.75f);
 }
 
 void addFade(GameObject& fade) {
@@ -134,8 +135,9 @@ void buildResultButtons(Scene& scene) {
         addCloseButton(scene, *win, "btnCloseWin");
     }
     if (GameObject* lose = scene.find("LayerGameOver", true)) {
+        // Under the reason for the loss, across the card's lower edge.
         addCardButton(scene, *lose, "btnRetry", GP_ControllerButtonLayer::TypeButton::btnRetry,
-                      "art/ui/retry", {0.f, -2.45f, -1.f}, 1.1f, 1.1f);
+                      "art/ui/retry", {0.f, -2.95f, -1.f}, 1.15f, 1.15f);
         addCloseButton(scene, *lose, "btnCloseLayer");
     }
 }
