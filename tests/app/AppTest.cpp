@@ -5,6 +5,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "level/WinningConditions.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
@@ -129,4 +130,24 @@ TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     const bool swapped = std::find(events.begin(), events.end(), GameEventType::move) != events.end() ||
                          std::find(events.begin(), events.end(), GameEventType::swapBack) != events.end();
     EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
+}
+
+TEST(FrontEnd, ATapOnRetryOfALostLevelPlaysItAgain) {
+    OffscreenGame game;
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    Engine& engine = game.session->engine();
+    GameManager* lost = BrixUtils::gm(engine);
+    lost->moves = WinningConditions::of(engine)->allowedMoves;
+    for (int frame = 0; frame < 900 && !engine.find("btnRetry"); frame += 30) {
+        game.frames(30);
+    }
+    game.tapOn("btnRetry");
+    game.frames(40);
+    const GameManager* again = BrixUtils::gm(engine);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(engine.find("LayerGameOver"), nullptr);
+    EXPECT_EQ(again->moves, 0);
+    EXPECT_EQ(again->gameState, GameState::GameActive);
+    EXPECT_EQ(engine.prefs().getInt("level"), 1);
 }
