@@ -260,4 +260,13 @@ TEST(LevelMenus, AScenarioRetriesALostLevelAndReportsTheNewAttempt) {
     EXPECT_EQ(outcome.report["prefs"]["level"], 1);
 }
 
+// These drags would press the win card's Next button by chance if they went on after the end.
+TEST(LevelMenus, RandomDragsOfAScenarioStopOnceTheLevelIsOver) {
+    const ScenarioOutcome outcome = runScenario(
+        {{"levelNumber", 2}, {"seed", 10}, {"randomDrags", 300}, {"until", 150}, {"stopAfterEnd", 3}});
+    ASSERT_EQ(outcome.status, ScenarioOutcome::Status::reported) << outcome.error;
+    EXPECT_EQ(outcome.report["gameState"], "GameOver");
+    EXPECT_EQ(eventsOf(outcome.report, "gameOver").size(), 1u);
+}
+
 } // namespace
