@@ -1,6 +1,7 @@
 #include "GoalFixture.h"
 #include "LiveLevel.h"
 
+#include "extras/GP_ControllerButtonMenu.h"
 #include "level/WinningConditions.h"
 #include "meta/AdManager.h"
 #include "meta/MusicControll.h"
@@ -119,6 +120,25 @@ TEST(LevelMenus, BackWithoutAMainMenuSaysSoAndTheLevelPlaysOn) {
     EXPECT_TRUE(level.log.contains("Scene not found: GameMenu"));
     EXPECT_EQ(BrixUtils::gm(level.engine), before);
     EXPECT_EQ(level.engine.find("FadeScene"), nullptr) << "the fade lifts again";
+}
+
+TEST(LevelMenus, RateOpensTheDevelopersPage) {
+    struct RecordingOpener final : UrlOpener {
+        std::vector<std::string>* opened;
+        explicit RecordingOpener(std::vector<std::string>* opened) : opened(opened) {}
+        bool open(std::string_view url) override {
+            opened->emplace_back(url);
+            return true;
+        }
+    };
+    std::vector<std::string> opened;
+    LiveLevel level(LevelSetup{}.before(
+        [&opened](Engine& engine) { engine.setUrlOpener(std::make_unique<RecordingOpener>(&opened)); }));
+    click(level.engine, "btnMenu");
+    level.engine.runFor(0.5);
+    click(level.engine, "btnRate");
+    const auto* rate = level.engine.find("btnRate")->getComponent<GP_ControllerButtonMenu>();
+    EXPECT_EQ(opened, std::vector<std::string>{rate->developerPageUrl});
 }
 
 // Next leads to the world map once the game has one, and until then straight to the level the win
