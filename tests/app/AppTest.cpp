@@ -5,6 +5,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "level/WinningConditions.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
@@ -65,6 +66,14 @@ struct OffscreenGame {
     Uint32 pixel(int x, int y) const {
         return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
     }
+    // Presses and lets go on the named object where the window shows it, as a finger would.
+    void tapOn(const std::string& objectName) {
+        GameObject* object = session->engine().find(objectName);
+        ASSERT_NE(object, nullptr) << objectName << " is on screen";
+        const Vec3 at = WorldView::of(session->engine()).toScreen(object->transform.position());
+        input->pressAt(at.x, at.y);
+        input->releaseAt(at.x, at.y);
+    }
     Vec3 onScreen(int cellX, int cellY) const {
         return WorldView::of(session->engine())
             .toScreen(BrixUtils::gm(session->engine())->iBoard(cellX, cellY).position);
@@ -102,6 +111,9 @@ TEST(FrontEnd, AFrameShowsTheBoardWhereTheLayoutPutsIt) {
 TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     OffscreenGame game;
     game.frames(30);
+    // The first level opens with its lesson, which holds the board until it is closed.
+    game.tapOn("tutorialClose");
+    game.frames(1);
     std::vector<GameEventType> events;
     GameEvents& stream = GameEvents::of(game.session->engine());
     const GameEvents::SubscriptionId heard =
@@ -118,4 +130,24 @@ TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     const bool swapped = std::find(events.begin(), events.end(), GameEventType::move) != events.end() ||
                          std::find(events.begin(), events.end(), GameEventType::swapBack) != events.end();
     EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
+}
+
+TEST(FrontEnd, ATapOnRetryOfALostLevelPlaysItAgain) {
+    OffscreenGame game;
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    Engine& engine = game.session->engine();
+    GameManager* lost = BrixUtils::gm(engine);
+    lost->moves = WinningConditions::of(engine)->allowedMoves;
+    for (int frame = 0; frame < 900 && !engine.find("btnRetry"); frame += 30) {
+        game.frames(30);
+    }
+    game.tapOn("btnRetry");
+    game.frames(40);
+    const GameManager* again = BrixUtils::gm(engine);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(engine.find("LayerGameOver"), nullptr);
+    EXPECT_EQ(again->moves, 0);
+    EXPECT_EQ(again->gameState, GameState::GameActive);
+    EXPECT_EQ(engine.prefs().getInt("level"), 1);
 }
