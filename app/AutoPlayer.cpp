@@ -6,11 +6,29 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "meta/TutorialScripts.h"
 #include "platform/Engine.h"
 
 namespace orchard {
 
+// A lesson over the board is closed first, with a tap on its close button as a player would.
+bool AutoPlayer::closeLesson() {
+    auto* lesson = engine.activeScene().findComponent<TutorialScripts>();
+    GameObject* close = lesson && lesson->isShowing() ? lesson->ButtonClose.get() : nullptr;
+    if (!close || --waitFrames > 0) {
+        return close != nullptr;
+    }
+    waitFrames = 30;
+    const Vec3 at = WorldView::of(engine).toScreen(close->transform.position());
+    input.pressAt(at.x, at.y);
+    input.releaseAt(at.x, at.y);
+    return true;
+}
+
 void AutoPlayer::step() {
+    if (closeLesson()) {
+        return;
+    }
     GameManager* gm = BrixUtils::gm(engine);
     if (!gm || gm->gameState != GameState::GameActive || !gm->checkedPossibleMove || --waitFrames > 0) {
         return;

@@ -34,7 +34,7 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
         }
     }
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
-    registerGame(game);
+    registerGame(game, SceneSettings().teaching(true));
     playLevel(options.level ? *options.level : lastPlayable);
     if (!options.shop.empty()) {
         showShop(options.shop);

@@ -177,6 +177,31 @@ int playInWindow(const AppOptions& options) {
     return 0;
 }
 
+namespace {
+
+// The taps of a screenshot, one every half second from the first second on, each where the
+// window shows its object.
+void tapDue(Engine& engine, InputMapper& input, const std::vector<std::string>& taps, int frame) {
+    constexpr int firstFrame = 60;
+    constexpr int framesApart = 30;
+    const int index = (frame - firstFrame) / framesApart;
+    if (frame < firstFrame || (frame - firstFrame) % framesApart != 0 ||
+        index >= static_cast<int>(taps.size())) {
+        return;
+    }
+    const std::string& name = taps[static_cast<size_t>(index)];
+    GameObject* object = engine.find(name);
+    if (!object) {
+        std::fprintf(stderr, "orchard: nothing named %s to tap\n", name.c_str());
+        return;
+    }
+    const Vec3 at = WorldView::of(engine).toScreen(object->transform.position());
+    input.pressAt(at.x, at.y);
+    input.releaseAt(at.x, at.y);
+}
+
+} // namespace
+
 int renderScreenshot(const AppOptions& options) {
     SdlLibraries sdl(SDL_INIT_EVENTS);
     SDL_Surface* target = sdl.ok ? SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
@@ -197,6 +222,7 @@ int renderScreenshot(const AppOptions& options) {
                           static_cast<float>(options.height));
         const int frames = options.frames > 0 ? options.frames : 120;
         for (int frame = 0; frame < frames; ++frame) {
+            tapDue(session.engine(), input, options.taps, frame);
             if (options.autoplay) {
                 autoPlayer.step();
             }

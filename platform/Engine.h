@@ -87,6 +87,7 @@ public:
     // Loads at once: for front ends and tests, outside a frame.
     bool loadSceneNow(std::string_view name);
     bool loadSceneNow(int buildIndex);
+    bool hasScene(std::string_view name) const { return indexOf(name).has_value(); }
 
     Scene& activeScene() { return *currentScene; }
     Scene& persistentScene() { return *keptScene; }

@@ -21,10 +21,10 @@ constexpr float barWidth = 4.6f;
 constexpr float barHeight = barWidth / 4.f;
 constexpr float socketPitch = barWidth / 4.f;
 constexpr float buttonSize = 0.9f;
-// From the board's upper edge up to the middle of the bar, and right of the board's middle,
-// leaving the star gauge its corner on the left.
+// From the board's upper edge up to the middle of the bar, and right of the board's middle:
+// between the star gauge on the left and the level's menu button in the right corner.
 constexpr float trayAboveBoard = 0.95f;
-constexpr float trayRightOfCentre = 1.75f;
+constexpr float trayRightOfCentre = 0.55f;
 constexpr int trayLayer = 20;
 constexpr float trayShowTime = 0.25f;
 // The hammer starts raised and lands a little before the piece goes.

@@ -26,6 +26,7 @@
 #include "scenes/BoosterTray.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTemplates.h"
+#include "scenes/LevelMenus.h"
 
 #include <cmath>
 #include <string>
@@ -425,6 +426,7 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
     buildBoosterTray(scene, level);
     buildBasketTray(scene, level);
+    buildLevelMenus(scene, settings);
 }
 
 void registerGame(Engine& engine, const SceneSettings& settings) {

@@ -23,6 +23,14 @@ public:
     }
     bool withPresentation() const { return presentation; }
 
+    // The lessons of the first levels stand over the board until closed; the simulator's player
+    // knows the game already, so only the window asks for them.
+    SceneSettings& teaching(bool on) {
+        lessons = on;
+        return *this;
+    }
+    bool withLessons() const { return lessons; }
+
     // Sets the fields this kind has settings for; returns the first error, empty on success.
     template <class T> std::string apply(const std::string& kind, T& component) const;
 
@@ -33,6 +41,7 @@ public:
 private:
     nlohmann::json values = nlohmann::json::object();
     bool presentation = true;
+    bool lessons = false;
 };
 
 } // namespace orchard

@@ -43,6 +43,7 @@ std::vector<Action> randomDrags(int count, uint64_t seed, double until, int widt
         const ArrayRef from{random.range(0, width), random.range(0, height)};
         drag.cells = {from, neighbourOf(random, from, width, height)};
         drag.origin = "random drag " + std::to_string(i);
+        drag.random = true;
         drags.push_back(drag);
     }
     std::stable_sort(drags.begin(), drags.end(),

@@ -204,11 +204,11 @@ std::string readSettings(const json& value, Plan& plan) {
     return error.empty() ? checkBoardSize(plan.settings) : error;
 }
 
-std::string readPresentation(const json& value, Plan& plan) {
+std::string readSwitch(const json& value, const char* name, bool& on) {
     if (!value.is_boolean()) {
-        return "\"presentation\" must be true or false";
+        return "\"" + std::string(name) + "\" must be true or false";
     }
-    plan.presentation = value.get<bool>();
+    on = value.get<bool>();
     return {};
 }
 
@@ -236,7 +236,10 @@ std::string readPlan(const json& scenario, Plan& plan) {
         error = readBoard(scenario["board"], plan);
     }
     if (error.empty() && scenario.contains("presentation")) {
-        error = readPresentation(scenario["presentation"], plan);
+        error = readSwitch(scenario["presentation"], "presentation", plan.presentation);
+    }
+    if (error.empty() && scenario.contains("tutorials")) {
+        error = readSwitch(scenario["tutorials"], "tutorials", plan.tutorials);
     }
     return error;
 }

@@ -26,6 +26,8 @@ struct Action {
     std::string button;
     // Where the action came from ("actions[3]", "random drag 5"), for error messages.
     std::string origin;
+    // Drawn from the seed rather than written in the scenario.
+    bool random = false;
 };
 
 // A scenario as read and checked, ready to play.
@@ -46,6 +48,8 @@ struct Plan {
     std::optional<double> stopAfterEnd;
     // Plays the level with its sounds and board effects; the report is the same without them.
     bool presentation = false;
+    // Shows the lessons of the first levels as a new player meets them.
+    bool tutorials = false;
 };
 
 // Reads a scenario into a plan; the error says what is wrong and where, empty on success.

@@ -33,12 +33,12 @@ ScenarioRun::ScenarioRun(Plan scenario)
             tail.events.push_back(eventJson(event, engine.time() - playStart));
         }
     });
-    registerGame(engine, SceneSettings(plan.settings).presenting(plan.presentation));
+    registerGame(engine, SceneSettings(plan.settings).presenting(plan.presentation).teaching(plan.tutorials));
 }
 
 bool ScenarioRun::begin() {
     engine.loadSceneNow("GamePlay");
-    gm = BrixUtils::gm(engine);
+    followReloads();
     if (!gm || gm->levelRefused) {
         end(ScenarioOutcome::Status::levelRefused);
         return false;
@@ -60,6 +60,11 @@ bool ScenarioRun::advance() {
     if (ended) {
         return false;
     }
+    followReloads();
+    if (!gm) {
+        end(ScenarioOutcome::Status::reported);
+        return false;
+    }
     while (nextAction < actions.size() && (hasReached(actions[nextAction].at) || overLongEnough(*gm))) {
         if (std::string error = perform(*gm, actions[nextAction++]); !error.empty()) {
             end(ScenarioOutcome::Status::unreadable, error);
@@ -72,6 +77,17 @@ bool ScenarioRun::advance() {
     }
     engine.step();
     return true;
+}
+
+// A button may load the level scene again (retry, next level): from then on the run plays and
+// reports the level that is loaded now.
+void ScenarioRun::followReloads() {
+    if (followed) {
+        return;
+    }
+    gm = BrixUtils::gm(engine);
+    followed = gm ? Component::weakOf(*gm) : Weak<GameManager>();
+    overSince.reset();
 }
 
 ScenarioOutcome ScenarioRun::finish() {
@@ -112,12 +128,21 @@ bool ScenarioRun::overLongEnough(const GameManager& level) {
     return engine.clock().hasReached(*overSince + *plan.stopAfterEnd);
 }
 
+// Random drags play the board; once it is over they stop, rather than press the result card's
+// buttons by chance.
+bool ScenarioRun::isOver(const GameManager& level) {
+    return level.gameState == GameState::GameFinalizing || level.gameState == GameState::GameOver;
+}
+
 std::string ScenarioRun::perform(GameManager& level, const Action& action) {
     for (const ArrayRef& cell : action.cells) {
         if (!level.isInside(cell[0], cell[1])) {
             return action.origin + ": cell [" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
                    "] is outside the board";
         }
+    }
+    if (action.random && isOver(level)) {
+        return {};
     }
     PointerInput& input = engine.input();
     if (action.type == "drag") {
@@ -147,6 +172,7 @@ GameObject* ScenarioRun::findButton(const std::string& path) {
 
 // An unreadable board or action has no report, only its reason.
 void ScenarioRun::end(ScenarioOutcome::Status status, std::string error) {
+    followReloads();
     if (status == ScenarioOutcome::Status::unreadable) {
         ended = ScenarioOutcome{status, {}, std::move(error)};
         return;

@@ -30,6 +30,8 @@ public:
 
 private:
     void addRandomDrags(const GameManager& gm);
+    void followReloads();
+    static bool isOver(const GameManager& gm);
     bool hasReached(double sincePlayStart);
     bool overLongEnough(const GameManager& gm);
     std::string perform(GameManager& gm, const Action& action);
@@ -41,6 +43,7 @@ private:
     size_t nextAction = 0;
     Engine engine;
     GameManager* gm = nullptr;
+    Weak<GameManager> followed;
     ReportTail tail;
     double playStart = 0.0;
     std::optional<double> overSince;

@@ -7,6 +7,7 @@
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "extras/GP_TrayItem.h"
+#include "level/WinningConditions.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
@@ -67,6 +68,14 @@ struct OffscreenGame {
     Uint32 pixel(int x, int y) const {
         return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
     }
+    // Presses and lets go on the named object where the window shows it, as a finger would.
+    void tapOn(const std::string& objectName) {
+        GameObject* object = session->engine().find(objectName);
+        ASSERT_NE(object, nullptr) << objectName << " is on screen";
+        const Vec3 at = WorldView::of(session->engine()).toScreen(object->transform.position());
+        input->pressAt(at.x, at.y);
+        input->releaseAt(at.x, at.y);
+    }
     Vec3 onScreen(int cellX, int cellY) const {
         return WorldView::of(session->engine())
             .toScreen(BrixUtils::gm(session->engine())->iBoard(cellX, cellY).position);
@@ -104,6 +113,9 @@ TEST(FrontEnd, AFrameShowsTheBoardWhereTheLayoutPutsIt) {
 TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     OffscreenGame game;
     game.frames(30);
+    // The first level opens with its lesson, which holds the board until it is closed.
+    game.tapOn("tutorialClose");
+    game.frames(1);
     std::vector<GameEventType> events;
     GameEvents& stream = GameEvents::of(game.session->engine());
     const GameEvents::SubscriptionId heard =
@@ -122,6 +134,26 @@ TEST(FrontEnd, ADragAcrossTwoCellsSwapsThem) {
     EXPECT_TRUE(swapped) << "the pieces swap, and either stay or go back";
 }
 
+TEST(FrontEnd, ATapOnRetryOfALostLevelPlaysItAgain) {
+    OffscreenGame game;
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    Engine& engine = game.session->engine();
+    GameManager* lost = BrixUtils::gm(engine);
+    lost->moves = WinningConditions::of(engine)->allowedMoves;
+    for (int frame = 0; frame < 900 && !engine.find("btnRetry"); frame += 30) {
+        game.frames(30);
+    }
+    game.tapOn("btnRetry");
+    game.frames(40);
+    const GameManager* again = BrixUtils::gm(engine);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(engine.find("LayerGameOver"), nullptr);
+    EXPECT_EQ(again->moves, 0);
+    EXPECT_EQ(again->gameState, GameState::GameActive);
+    EXPECT_EQ(engine.prefs().getInt("level"), 1);
+}
+
 // The hammer as a player uses it: a click on its button, then a press on a piece, which goes a
 // second later.
 TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
@@ -129,20 +161,17 @@ TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
     Engine& engine = game.session->engine();
     engine.prefs().setInt("totalbua", 2);
     game.frames(30);
+    game.tapOn("tutorialClose");
+    game.frames(30);
     auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
     ASSERT_NE(tray, nullptr);
     tray->GetDataItem();
-    GameObject* button = engine.find("bua");
-    ASSERT_NE(button, nullptr);
-    auto tap = [&](Vec3 world) {
-        const Vec3 at = WorldView::of(engine).toScreen(world);
-        game.input->pressAt(at.x, at.y);
-        game.input->releaseAt(at.x, at.y);
-    };
-    tap(button->transform.position());
+    game.tapOn("bua");
     EXPECT_TRUE(tray->buaClicked);
     const std::shared_ptr<GamePiece> struck = BrixUtils::gm(engine)->iBoard(3, 4).piece();
-    tap(BrixUtils::gm(engine)->iBoard(3, 4).position);
+    const Vec3 cell = game.onScreen(3, 4);
+    game.input->pressAt(cell.x, cell.y);
+    game.input->releaseAt(cell.x, cell.y);
     EXPECT_EQ(engine.prefs().getInt("totalbua"), 1);
     game.frames(90);
     EXPECT_NE(BrixUtils::gm(engine)->iBoard(3, 4).piece(), struck);

@@ -36,6 +36,8 @@ struct LevelSetup {
     std::string sceneName = "GamePlay";
     // With the level's sounds and board effects, as in the window.
     bool presentation = true;
+    // With the lessons of the first levels, as in the window.
+    bool tutorials = false;
     // Runs after the game is registered and just before the scene loads: sound, templates, scenes.
     std::function<void(Engine&)> beforeLoad;
     // Hears every game event as it happens, after it is recorded.
@@ -64,6 +66,10 @@ struct LevelSetup {
     }
     LevelSetup& inScene(std::string name) {
         sceneName = std::move(name);
+        return *this;
+    }
+    LevelSetup& withTutorials() {
+        tutorials = true;
         return *this;
     }
     LevelSetup& before(std::function<void(Engine&)> step) {
@@ -106,7 +112,8 @@ public:
                 onEvent(event);
             }
         });
-        registerGame(engine, SceneSettings(setup.settings).presenting(setup.presentation));
+        registerGame(engine,
+                     SceneSettings(setup.settings).presenting(setup.presentation).teaching(setup.tutorials));
         if (setup.beforeLoad) {
             setup.beforeLoad(engine);
         }
