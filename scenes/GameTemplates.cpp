@@ -1,9 +1,9 @@
 #include "scenes/GameTemplates.h"
 
+#include "effects/GP_ParticalScripts.h"
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
-#include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
 #include "scenes/BoosterTray.h"
 #include "scenes/ShopTemplates.h"
