@@ -112,6 +112,11 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::basketEarned:
         punchSource();
         break;
+    case GameEventType::booster:
+        if (event.accepted && event.kind == "binhthuoc") {
+            playAt(animType::CONVERTSPEC, event);
+        }
+        break;
     }
 }
 

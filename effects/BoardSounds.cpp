@@ -48,6 +48,9 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::basketEarned:
         play(&MusicControll::AddBasket);
         break;
+    case GameEventType::booster:
+        playBooster(event);
+        break;
     case GameEventType::move:
     case GameEventType::special:
     case GameEventType::score:
@@ -84,6 +87,16 @@ void BoardSounds::playCombined(const std::string& pair) {
         play(&MusicControll::specialMatchSoundFx);
     } else if (pair == combinedFiveBomb) {
         play(&MusicControll::bombSoundFx);
+    }
+}
+
+// A booster the cell cannot take sounds like a refused swap; the medicine bottle's change of
+// piece sounds like any other piece turning special.
+void BoardSounds::playBooster(const GameEvent& event) {
+    if (!event.accepted) {
+        play(&MusicControll::badMoveSoundFx);
+    } else if (event.kind == "binhthuoc") {
+        play(&MusicControll::convertingSpecialFx);
     }
 }
 

@@ -117,6 +117,7 @@ void BoardPanel::attachPanelScript() {
     GameObject* target = nullptr;
     if (pnd->hasNoSkin) {
         if (!pnd->hasDefaultPanel) {
+            addTracker(createPressArea());
             return;
         }
         target = defaultPanel.get();
@@ -131,16 +132,35 @@ void BoardPanel::attachPanelScript() {
     if (!target) {
         return;
     }
-    auto* tracker = target->getComponent<PanelTracker>();
+    BoxCollider2D& box = addTracker(*target);
+    // A panel drawn over the fruit lets presses through in turn, so the fruit under a lock or ice
+    // still hears the press that the cell hears.
+    box.passesPointerThrough = pnd->isInFront;
+    BrixUtils::autoScale(*target);
+}
+
+// The fruit above lets presses through; the box is what catches them for the cell.
+BoxCollider2D& BoardPanel::addTracker(GameObject& target) {
+    auto* tracker = target.getComponent<PanelTracker>();
     if (!tracker) {
-        tracker = &target->addComponent<PanelTracker>();
+        tracker = &target.addComponent<PanelTracker>();
     }
     tracker->arrayRef = master->arrayRef;
-    // The fruit above lets presses through; this box is what catches them for the cell.
-    if (!target->getComponent<BoxCollider2D>()) {
-        target->addComponent<BoxCollider2D>();
-    }
-    BrixUtils::autoScale(*target);
+    auto* box = target.getComponent<BoxCollider2D>();
+    return box ? *box : target.addComponent<BoxCollider2D>();
+}
+
+// A cell that shows nothing, a hole, still takes presses, so that a booster used there is heard
+// and refused. The area goes with the cell's other visuals when the layer is rebuilt.
+GameObject& BoardPanel::createPressArea() {
+    const float size = master->gm->size;
+    GameObject& area = master->gm->scene().createObject("pressArea", &master->gm->gameObject());
+    area.transform.localPosition = master->localPos + Vec3{0.f, 0.f, 2.f * size};
+    auto& box = area.addComponent<BoxCollider2D>();
+    box.width = size;
+    box.height = size;
+    defaultTiles.push_back(area.handle());
+    return area;
 }
 
 bool BoardPanel::gotHit() {

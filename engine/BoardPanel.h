@@ -9,6 +9,7 @@
 namespace orchard {
 
 class Board;
+class BoxCollider2D;
 class PanelDefinition;
 
 // The panel layer of one cell: its kind, its durability and its visuals.
@@ -49,6 +50,8 @@ public:
 private:
     GameObject* instantiateSkin();
     GameObject* place(GameObject* visual, float zShift);
+    GameObject& createPressArea();
+    BoxCollider2D& addTracker(GameObject& target);
     bool applyStrike(bool struck);
 
     // Every default tile of the last build: a rebuild removes them all.

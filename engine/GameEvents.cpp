@@ -53,6 +53,7 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::panelStruck, "panelStruck", false},
     NamedType{GameEventType::resultShown, "resultShown", false},
     NamedType{GameEventType::basketEarned, "basketEarned", false},
+    NamedType{GameEventType::booster, "booster", true},
 };
 // clang-format on
 
@@ -66,7 +67,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::basketEarned) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::booster) + 1,
               "every event type has its name");
 
 } // namespace

@@ -71,6 +71,9 @@ enum class GameEventType {
     resultShown,
     // A basket was added to the player's stock.
     basketEarned,
+    // A booster of the tray was used on a cell (`kind` its button's name) or, `accepted` false,
+    // refused there and kept.
+    booster,
 };
 
 // The pairs of specials swapped together, as a specialsCombined event names them.
@@ -105,6 +108,8 @@ struct GameEvent {
     // A purchase: how many of `kind` were bought for `amount` coins, and the coins left.
     int quantity = 0;
     int coinsAfter = 0;
+    // Whether a booster took the cell it was used on.
+    bool accepted = false;
 };
 
 // One game's event stream. Listeners are called at once, in the order they subscribed, so every

@@ -8,7 +8,6 @@
 #include "engine/NormalPiece.h"
 #include "extras/GP_PieceScripts.h"
 #include "extras/GP_TrayBasket.h"
-#include "extras/GP_TrayItem.h"
 #include "layout/AnchorMultiResolution.h"
 #include "layout/VisualizedGrid.h"
 #include "level/BoardLayout.h"
@@ -24,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/RowLayout.h"
 #include "scenes/BasketTray.h"
+#include "scenes/BoosterTray.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTemplates.h"
 #include "scenes/LevelMenus.h"
@@ -424,7 +424,7 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     buildResultLayers(scene, goals);
     buildRefusedLevelNotice(scene);
     scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
-    scene.createObject("TrayItem").addComponent<GP_TrayItem>();
+    buildBoosterTray(scene, level);
     buildBasketTray(scene, level);
     buildLevelMenus(scene, settings);
 }

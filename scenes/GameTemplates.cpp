@@ -1,10 +1,11 @@
 #include "scenes/GameTemplates.h"
 
+#include "effects/GP_ParticalScripts.h"
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
-#include "effects/GP_ParticalScripts.h"
 #include "platform/Engine.h"
+#include "scenes/BoosterTray.h"
 #include "scenes/ShopTemplates.h"
 
 namespace orchard {
@@ -216,6 +217,7 @@ void registerGameTemplates(Engine& engine) {
     registerPanels(templates);
     registerEffects(templates);
     registerInterface(templates);
+    registerBoosterTemplates(templates);
     registerShopTemplates(templates);
 }
 

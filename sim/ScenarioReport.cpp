@@ -4,6 +4,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "extras/GP_TrayBasket.h"
+#include "extras/GP_TrayItem.h"
 #include "level/BoardLayout.h"
 #include "level/WinningConditions.h"
 #include "meta/Data.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orchard {
 
@@ -110,6 +112,25 @@ ordered basketsReport(Engine& engine) {
     return out;
 }
 
+// The booster tray: which booster is armed (null when none), what the player holds of each, and
+// how many cells the hand has chosen so far. Null when the scene has no tray.
+ordered trayReport(Engine& engine) {
+    const auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
+    if (!tray) {
+        return nullptr;
+    }
+    ordered out = ordered::object();
+    const std::optional<GP_TrayItem::Booster> armed = tray->armed();
+    out["armed"] = armed ? ordered(GP_TrayItem::item(*armed).name) : ordered(nullptr);
+    ordered counts = ordered::object();
+    for (const GP_TrayItem::Item& each : GP_TrayItem::items) {
+        counts[each.name] = tray->count(each.booster);
+    }
+    out["counts"] = counts;
+    out["countInput"] = tray->countInput;
+    return out;
+}
+
 // The shop layer as the player sees it: its page and the popup's quantity, null where nothing is open.
 ordered shopReport(Engine& engine) {
     const LayerShopControll* shop = LayerShopControll::layerShopControll(engine);
@@ -166,6 +187,10 @@ ordered eventJson(const GameEvent& event, double t) {
     } else if (event.type == GameEventType::gameOver) {
         out["won"] = event.won;
         out["stars"] = event.amount;
+    } else if (event.type == GameEventType::booster) {
+        out["kind"] = event.kind;
+        out["at"] = cellJson(event.x, event.y);
+        out["accepted"] = event.accepted;
     } else if (event.type == GameEventType::purchase) {
         out["item"] = event.kind;
         out["quantity"] = event.quantity;
@@ -193,6 +218,7 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     report["prefs"] = prefsReport(engine.prefs());
     report["events"] = tail.events;
     report["shop"] = shopReport(engine);
+    report["tray"] = trayReport(engine);
     return report;
 }
 

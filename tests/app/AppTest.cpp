@@ -5,6 +5,8 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "extras/GP_TrayItem.h"
 #include "level/WinningConditions.h"
 #include "platform/native/FileResources.h"
 
@@ -150,4 +152,28 @@ TEST(FrontEnd, ATapOnRetryOfALostLevelPlaysItAgain) {
     EXPECT_EQ(again->moves, 0);
     EXPECT_EQ(again->gameState, GameState::GameActive);
     EXPECT_EQ(engine.prefs().getInt("level"), 1);
+}
+
+// The hammer as a player uses it: a click on its button, then a press on a piece, which goes a
+// second later.
+TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
+    OffscreenGame game;
+    Engine& engine = game.session->engine();
+    engine.prefs().setInt("totalbua", 2);
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    game.frames(30);
+    auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
+    ASSERT_NE(tray, nullptr);
+    tray->GetDataItem();
+    game.tapOn("bua");
+    EXPECT_TRUE(tray->buaClicked);
+    const std::shared_ptr<GamePiece> struck = BrixUtils::gm(engine)->iBoard(3, 4).piece();
+    const Vec3 cell = game.onScreen(3, 4);
+    game.input->pressAt(cell.x, cell.y);
+    game.input->releaseAt(cell.x, cell.y);
+    EXPECT_EQ(engine.prefs().getInt("totalbua"), 1);
+    game.frames(90);
+    EXPECT_NE(BrixUtils::gm(engine)->iBoard(3, 4).piece(), struck);
+    EXPECT_FALSE(tray->isLocked(GP_TrayItem::Booster::binhthuoc));
 }

@@ -11,9 +11,12 @@ namespace {
 
 using ordered = nlohmann::ordered_json;
 
-// Presses and lets go on the object's middle, as the window's mouse does.
+// Presses and lets go on the object's middle, as the window's mouse does. A name, or a path from a
+// root object where names repeat (the tray's booster buttons and the shop's entries).
 void tap(Engine& engine, const std::string& name) {
-    GameObject* target = engine.find(name);
+    const size_t slash = name.find('/');
+    GameObject* root = engine.find(name.substr(0, slash));
+    GameObject* target = root && slash != std::string::npos ? root->findChild(name.substr(slash + 1)) : root;
     ASSERT_NE(target, nullptr) << name;
     engine.input().press(target->transform.position());
     engine.input().release(target->transform.position());
@@ -35,7 +38,7 @@ TEST(ShopReport, TheShopOverALevelTakesThePointerAndTheReportFollowsIt) {
     level.engine.runFor(0.5);
     EXPECT_TRUE(level.eventsOf(GameEventType::move).empty());
     EXPECT_TRUE(level.eventsOf(GameEventType::swapBack).empty());
-    tap(level.engine, "bua");
+    tap(level.engine, "LayerShop/LayerItem/bua");
     level.engine.step();
     tap(level.engine, "popupPlus");
     EXPECT_EQ(shopOf(level), ordered::parse(R"({"open":true,"page":"items","quantity":2,"coins":20001})"));

@@ -158,8 +158,8 @@ TEST(SpentFivePiece, TakesNoSecondSwap) {
     }
 }
 
-// Locks, rocks and ice are drawn over their cell and take the pointer; reaching such a neighbour
-// still ends the drag, so going on to another neighbour swaps nothing.
+// Locks, rocks and ice are drawn over their cell; reaching such a neighbour still ends the drag,
+// so going on to another neighbour swaps nothing.
 TEST(DragOverACoveredNeighbour, EndsThere) {
     for (int panel : {lockPanel, rockPanel, icePanel}) {
         SCOPED_TRACE("panel " + std::to_string(panel));
