@@ -1,3 +1,4 @@
+#include "../ChildReport.h"
 #include "ShopFixture.h"
 
 #include "platform/Random.h"
@@ -43,22 +44,6 @@ constexpr int hammerPrice = 10000;
         }
         game.engine.step();
     }
-}
-
-bool readReport(int fd, int& number) {
-    char* out = reinterpret_cast<char*>(&number);
-    size_t got = 0;
-    while (got < sizeof number) {
-        ssize_t n = read(fd, out + got, sizeof number - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 struct Round {

@@ -1,3 +1,4 @@
+#include "../ChildReport.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/native/SqlitePrefs.h"
 
@@ -18,6 +19,8 @@
 
 namespace orchard {
 namespace {
+
+using testing::readReport;
 
 // A fresh folder per test, removed afterwards together with SQLite's side files.
 struct TempFolder {
@@ -375,22 +378,6 @@ int patternNumber(const std::string& text) {
             _exit(3);
         }
     }
-}
-
-bool readReport(int fd, int& number) {
-    char* out = reinterpret_cast<char*>(&number);
-    size_t got = 0;
-    while (got < sizeof number) {
-        ssize_t n = read(fd, out + got, sizeof number - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 TEST_F(SqlitePrefsTest, WriterKilledMidwayLeavesWholeRecentValues) {
