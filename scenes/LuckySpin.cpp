@@ -110,8 +110,8 @@ GameObject& addPointer(GameObject& layer) {
     reach.radius = units(12.f);
     reach.setEnabled(false);
     pointer.addComponent<Rigidbody2D>().gravityScale = 0.f;
-    addPicture(pointer, "pointerArt", "art/ui/spin/pointer", {0.f, units(prizeRadiusPixels - 110.f), 0.f},
-               80.f, 100.f, spinLayer + 6);
+    addPicture(pointer, "pointerArt", "art/ui/spin/pointer", {0.f, units(94.f), 0.f}, 80.f, 100.f,
+               spinLayer + 6);
     return pointer;
 }
 
@@ -170,7 +170,12 @@ void addPrizeShown(GameObject& layer, ChooseControll& choose) {
 }
 
 void buildSpinLayer(GameObject& root) {
-    // The whole screen: while the spin is open nothing under it takes a press.
+    // The whole screen, dimmed: while the spin is open nothing under it takes a press.
+    auto& fade = root.addComponent<SpriteRenderer>();
+    fade.sprite = "art/ui/menu/fade";
+    fade.width = units(1600.f);
+    fade.height = units(1600.f);
+    fade.sortingOrder = spinLayer - 1;
     addPressArea(root, 1600.f, 1600.f);
     GameObject& layer = root.createChild("LayerSpin");
     auto& frame = layer.addComponent<SpriteRenderer>();
