@@ -7,7 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace orchard {
 
@@ -71,7 +74,7 @@ void LayerSpinControll::wireButtons() {
     Button::wire(ButtonSpin, call(&LayerSpinControll::spinPressed));
     Button::wire(ButtonClose, call(&LayerSpinControll::closeLayer));
     Button::wire(ButtonYesBuySpin, call(&LayerSpinControll::buySpin));
-    Button::wire(ButtonNoBuySpin, [popup = PopUpBuySpin] { show(popup, false); });
+    Button::wire(ButtonNoBuySpin, call(&LayerSpinControll::declineOffer));
     Button::wire(ButtonBuyCoin, call(&LayerSpinControll::buyCoins));
 }
 
@@ -81,7 +84,9 @@ void LayerSpinControll::update() {
 
 void LayerSpinControll::countDown() {
     time2 = engine().dateTime().now();
-    countTime = totalTime - static_cast<int>(secondsBetween(time1, time2));
+    // Clamped, so that a wait started in a distant year still reads as over.
+    const int64_t left = totalTime - secondsBetween(time1, time2);
+    countTime = static_cast<int>(std::clamp<int64_t>(left, std::numeric_limits<int>::min(), totalTime * 2));
     show(ShowCountTime, countTime > 0);
     if (countTime <= 0) {
         return;
@@ -132,6 +137,10 @@ Routine LayerSpinControll::prizeRoutine() {
     show(ButtonClose, true);
     turning = false;
     engine().log().write(spinTime::format(time1));
+}
+
+void LayerSpinControll::declineOffer() {
+    show(PopUpBuySpin, false);
 }
 
 // Exactly the price is enough.

@@ -54,6 +54,7 @@ public:
     void spinPressed();
     void RotationSpin();
     void buySpin();
+    void declineOffer();
     void closeLayer();
     void buyCoins();
 

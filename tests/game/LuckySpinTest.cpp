@@ -1,6 +1,6 @@
 #include "scenes/LuckySpin.h"
 #include "engine/GameEvents.h"
-#include "meta/ChooseControll.h"
+#include "meta/LayerShopControll.h"
 #include "meta/LayerSpinControll.h"
 #include "meta/SpinPrizes.h"
 #include "meta/SpinTime.h"
@@ -115,6 +115,7 @@ TEST(LuckySpin, TheCountdownShowsWhatIsLeftOfTheDayOnTheLocalClock) {
         {secondsBefore(0), 86399, true, "00:", "00:", "01"},
         {secondsBefore(0), 86400, false, "", "", ""},
         {secondsBefore(86400), 0, false, "", "", ""},
+        {"1/1/1 12:00:00 AM", 0, false, "", "", ""},
     };
     for (const WaitCase& wait : cases) {
         SCOPED_TRACE(wait.stored.value_or("(absent)") + " +" + std::to_string(wait.later));
@@ -244,6 +245,20 @@ TEST(LuckySpin, ASpinIsBoughtWithAtLeastFiveThousandCoins) {
         game.click("spinButton");
         EXPECT_EQ(game.spin->isTurning(), buy.bought);
     }
+}
+
+TEST(LuckySpin, ShortOfCoinsTheOfferLeadsToTheShopsCoinPage) {
+    SpinGame game(secondsBefore(60), 4000);
+    game.click("spinButton");
+    game.click("spinBuyYes");
+    game.engine.step();
+    game.click("spinBuyCoin");
+    game.engine.runFor(1.0);
+    EXPECT_FALSE(game.shown("LayerSpinRoot"));
+    LayerShopControll* shop = LayerShopControll::layerShopControll(game.engine);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->showsCoinPage());
+    EXPECT_EQ(game.engine.prefs().getInt("totalcoin"), 4000);
 }
 
 class RefusingPrefs : public MemoryPrefs {
