@@ -91,12 +91,15 @@ void LayerSpinControll::countDown() {
     if (countTime <= 0) {
         return;
     }
-    hours = static_cast<float>(countTime / 3600);
-    minutes = static_cast<float>(countTime % 3600 / 60);
-    seconds = static_cast<float>(countTime % 60);
-    setText(txtHours, withLeadingZero(countTime / 3600) + ":");
-    setText(txtMinutes, withLeadingZero(countTime % 3600 / 60) + ":");
-    setText(txtSecons, withLeadingZero(countTime % 60));
+    const int wholeHours = countTime / 3600;
+    const int wholeMinutes = countTime % 3600 / 60;
+    const int wholeSeconds = countTime % 60;
+    hours = static_cast<float>(wholeHours);
+    minutes = static_cast<float>(wholeMinutes);
+    seconds = static_cast<float>(wholeSeconds);
+    setText(txtHours, withLeadingZero(wholeHours) + ":");
+    setText(txtMinutes, withLeadingZero(wholeMinutes) + ":");
+    setText(txtSecons, withLeadingZero(wholeSeconds));
 }
 
 void LayerSpinControll::spinPressed() {
