@@ -36,6 +36,7 @@ const char* appUsage() {
            "  --autoplay          let the game make the moves (for demos and screenshots)\n"
            "  --shop WHAT         open the shop over the level: items, coins, or an item's popup (bua, gio, "
            "...)\n"
+           "  --spin              open the lucky spin over the level\n"
            "  --tap NAME          with --screenshot: tap the object of that name after the first\n"
            "                      second; repeat for more taps, half a second apart\n"
            "Keys: F11 fullscreen, G grid overlay, M music, S sound, Esc quit.\n";
@@ -63,6 +64,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
             ++i;
         } else if (arg == "--shop" && hasValue) {
             options.shop = argv[++i];
+        } else if (arg == "--spin") {
+            options.spin = true;
         } else if (arg == "--tap" && hasValue) {
             options.taps.emplace_back(argv[++i]);
         } else if (arg == "--screenshot" && hasValue) {

@@ -16,6 +16,8 @@ struct AppOptions {
     bool autoplay = false;
     // Opens the shop over the level: "items", "coins", or an item whose purchase popup opens.
     std::string shop;
+    // Opens the lucky spin over the level.
+    bool spin = false;
     // With a screenshot: objects to tap by name, in order, once the level has started.
     std::vector<std::string> taps;
     bool help = false;

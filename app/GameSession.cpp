@@ -8,6 +8,7 @@
 #include "meta/MusicControll.h"
 #include "platform/native/NativeSetup.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LuckySpin.h"
 #include "scenes/ShopTemplates.h"
 
 #include <SDL.h>
@@ -38,6 +39,10 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     playLevel(options.level ? *options.level : lastPlayable);
     if (!options.shop.empty()) {
         showShop(options.shop);
+    }
+    // Nothing in a level opens the lucky spin; this shows it for screenshots.
+    if (options.spin) {
+        openLuckySpin(game.activeScene());
     }
     if (MusicControll* player = MusicControll::musicControll(game); player && player->isMusicOn) {
         game.sound().playMusic(player->musicBackground);

@@ -105,6 +105,7 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::basketsWon:
     case GameEventType::purchase:
     case GameEventType::purchaseCredited:
+    case GameEventType::spinPrize:
     case GameEventType::swapStarted:
     case GameEventType::landed:
     case GameEventType::resultShown:

@@ -68,6 +68,7 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::basketsWon:
     case GameEventType::purchase:
     case GameEventType::purchaseCredited:
+    case GameEventType::spinPrize:
     case GameEventType::combo:
     case GameEventType::lineCrossed:
     case GameEventType::fiveFlight:

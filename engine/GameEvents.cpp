@@ -54,6 +54,7 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::resultShown, "resultShown", false},
     NamedType{GameEventType::basketEarned, "basketEarned", false},
     NamedType{GameEventType::booster, "booster", true},
+    NamedType{GameEventType::spinPrize, "spinPrize", true},
 };
 // clang-format on
 
@@ -67,7 +68,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::booster) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::spinPrize) + 1,
               "every event type has its name");
 
 } // namespace

@@ -74,6 +74,8 @@ enum class GameEventType {
     // A booster of the tray was used on a cell (`kind` its button's name) or, `accepted` false,
     // refused there and kept.
     booster,
+    // The lucky spin credited the prize `kind` (its object's name), `amount` of it; `slot` is its place.
+    spinPrize,
 };
 
 // The pairs of specials swapped together, as a specialsCombined event names them.

@@ -6,6 +6,7 @@
 #include "extras/GP_BugScripts.h"
 #include "platform/Engine.h"
 #include "scenes/BoosterTray.h"
+#include "scenes/LuckySpin.h"
 #include "scenes/ShopTemplates.h"
 
 namespace orchard {
@@ -219,6 +220,7 @@ void registerGameTemplates(Engine& engine) {
     registerInterface(templates);
     registerBoosterTemplates(templates);
     registerShopTemplates(templates);
+    registerSpinTemplates(templates);
 }
 
 } // namespace orchard

@@ -196,6 +196,9 @@ ordered eventJson(const GameEvent& event, double t) {
         out["quantity"] = event.quantity;
         out["price"] = event.amount;
         out["coinsAfter"] = event.coinsAfter;
+    } else if (event.type == GameEventType::spinPrize) {
+        out["prize"] = event.kind;
+        out["amount"] = event.amount;
     }
     return out;
 }

@@ -1532,14 +1532,15 @@ def all_sprites():
 
 
 def interface_sprites():
-    """The booster tray, shop, in-level menu, result buttons and tutorial, drawn in the modules beside
+    """The booster tray, shop, in-level menu, result buttons, tutorial and lucky spin, drawn in the modules beside
     this one; they are imported here because they build on the helpers above."""
     from boosters import booster_sprites
     from menu import menu_sprites
     from shop import shop_sprites
+    from spin import spin_sprites
     from tutorial import tutorial_sprites
     sprites = {}
-    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites):
+    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites, spin_sprites):
         sprites.update(part())
     return sprites
 
