@@ -74,22 +74,29 @@ struct AdvertGame {
 
 } // namespace
 
-TEST(Adverts, OnlyTheFirstManagerLoadsAndALaterOneLeavesItsAdvertsAlone) {
+// Test requests name the simulator and this device, but the rewarded video's never does.
+TEST(Adverts, TheFirstManagerLoadsAHiddenBannerAnInterstitialAndARewardedVideo) {
+    const std::string test = " test:SIMULATOR test:this-device";
+    for (bool testAds : {false, true}) {
+        AdvertGame game(testAds);
+        const std::string devices = testAds ? test : "";
+        EXPECT_EQ(game.ads->calls, (std::vector<std::string>{
+                                       "loadInterstitial orchard-local-interstitial" + devices,
+                                       "loadBanner orchard-local-banner" + devices, "hideBanner",
+                                       "initialize", "listen", "loadRewardedVideo orchard-local-reward"}))
+            << testAds;
+    }
+}
+
+TEST(Adverts, ALaterManagerGoesAndLeavesTheFirstOnesAdvertsAlone) {
     AdvertGame game;
-    const std::vector<std::string> setUp = {"loadInterstitial orchard-local-interstitial",
-                                            "loadBanner orchard-local-banner",
-                                            "hideBanner",
-                                            "initialize",
-                                            "listen",
-                                            "loadRewardedVideo orchard-local-reward"};
-    EXPECT_EQ(game.ads->calls, setUp);
+    std::vector<std::string> expected = game.ads->calls;
     AdManager* first = AdManager::of(game.engine);
     first->ShowBanner();
     game.engine.loadSceneNow("GameMap");
     game.engine.step();
     game.engine.loadSceneNow("GameMenu");
     game.engine.step();
-    std::vector<std::string> expected = setUp;
     expected.emplace_back("showBanner");
     EXPECT_EQ(game.ads->calls, expected) << "the banner stays shown and no advert is asked for again";
     EXPECT_EQ(AdManager::of(game.engine), first);
@@ -97,7 +104,7 @@ TEST(Adverts, OnlyTheFirstManagerLoadsAndALaterOneLeavesItsAdvertsAlone) {
 }
 
 // Only a loaded interstitial shows; every request replaces it, so a second one straight after
-// finds a fresh, unloaded advert. Test requests name the simulator and this device.
+// finds a fresh, unloaded advert.
 TEST(Adverts, TwoQuickInterstitialRequestsShowAtMostOne) {
     AdvertGame game(true);
     game.ads->calls.clear();
@@ -106,15 +113,6 @@ TEST(Adverts, TwoQuickInterstitialRequestsShowAtMostOne) {
     AdManager::of(game.engine)->ShowInterstitial();
     const std::string reload = "loadInterstitial orchard-local-interstitial test:SIMULATOR test:this-device";
     EXPECT_EQ(game.ads->calls, (std::vector<std::string>{"showInterstitial", reload, reload}));
-}
-
-TEST(Adverts, TestRequestsNameTheTestDevicesExceptForTheRewardedVideo) {
-    AdvertGame game(true);
-    EXPECT_EQ(game.ads->calls,
-              (std::vector<std::string>{
-                  "loadInterstitial orchard-local-interstitial test:SIMULATOR test:this-device",
-                  "loadBanner orchard-local-banner test:SIMULATOR test:this-device", "hideBanner",
-                  "initialize", "listen", "loadRewardedVideo orchard-local-reward"}));
 }
 
 // Each event of the network writes its one line; a closed rewarded video is replaced first.
