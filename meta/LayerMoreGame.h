@@ -29,7 +29,6 @@ public:
     std::vector<Weak<GameObject>> listItem;
     // The entry whose icon comes next.
     int count = 0;
-    moregame _selectedItem;
 
     void start() override;
     void BindingData();

@@ -10,8 +10,6 @@ struct moregame {
     std::string Username;
     std::string LinkImage;
     std::string Package;
-
-    std::string toString() const { return Id + "," + Username + "," + Package; }
 };
 
 } // namespace orchard
