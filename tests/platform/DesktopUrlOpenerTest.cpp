@@ -7,6 +7,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orchard;
 
@@ -15,7 +16,8 @@ namespace {
 // A stand-in for the desktop's opener that writes down how many arguments it got and each one.
 // Each test has its own, as tests run side by side.
 std::string recorderProgram(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::current_path() / (name + ".sh");
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()) + ".sh");
     std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n";
     chmod(path.c_str(), 0755);
     std::filesystem::remove(path.string() + ".args");
@@ -43,6 +45,8 @@ TEST(DesktopUrlOpener, AnAddressWithShellCharactersReachesTheOpenerAsOneArgument
         EXPECT_EQ(argsOf(program), "1\n" + url + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists("opened-by-shell"));
+    std::filesystem::remove(program + ".args");
+    std::filesystem::remove(program);
 }
 
 TEST(DesktopUrlOpener, RefusesWhatIsNotAWebPage) {
@@ -58,4 +62,5 @@ TEST(DesktopUrlOpener, RefusesWhatIsNotAWebPage) {
                                    std::string("Not opening an address that is not a web page: ") + url});
     }
     EXPECT_FALSE(std::filesystem::exists(program + ".args"));
+    std::filesystem::remove(program);
 }
