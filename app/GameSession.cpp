@@ -29,6 +29,9 @@ EngineConfig configFor(const AppOptions& options) {
 
 GameSession::GameSession(const AppOptions& options, bool withSound) : game(configFor(options)) {
     setUpNativeEngine(game, options.args);
+    auto adverts = std::make_unique<LocalAdService>(game.log());
+    localAdverts = adverts.get();
+    game.setAds(std::move(adverts));
     if (withSound) {
         if (auto sound = SynthSound::open(game.log())) {
             game.setSound(std::move(sound));
@@ -51,6 +54,7 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
 
 void GameSession::step() {
     game.step();
+    localAdverts->deliverLoads();
     const RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>();
     if (notice && notice->offerTaken) {
         playLevel(notice->offeredLevel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/LocalAdService.h"
 #include "platform/Engine.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ public:
     explicit GameSession(const AppOptions& options, bool withSound = true);
 
     Engine& engine() { return game; }
+    LocalAdService& adverts() { return *localAdverts; }
     // Steps the game and keeps the music in line with the player's switch.
     void step();
     void toggleMusic();
@@ -27,6 +29,8 @@ private:
     void showShop(const std::string& what);
 
     Engine game;
+    // Owned by the engine; the window draws its placeholders.
+    LocalAdService* localAdverts = nullptr;
     // The level to offer when a chosen one is refused: the last one that loaded, or the one the
     // player had chosen before this launch.
     int lastPlayable = 1;

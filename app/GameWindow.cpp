@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include "app/AdPlaceholders.h"
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/InputMapper.h"
@@ -147,6 +148,7 @@ int playInWindow(const AppOptions& options) {
         GameSession session(options);
         InputMapper input(session.engine());
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
         FrameStepper stepper(session);
         fitToWindow(window, renderer, session, input);
@@ -160,7 +162,7 @@ int playInWindow(const AppOptions& options) {
                 } else if (event.type == SDL_WINDOWEVENT &&
                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fitToWindow(window, renderer, session, input);
-                } else {
+                } else if (!adverts.handle(event)) {
                     input.handle(event);
                 }
             }
@@ -169,6 +171,7 @@ int playInWindow(const AppOptions& options) {
             }
             stepper.advance();
             scene.draw();
+            adverts.draw();
             SDL_RenderPresent(renderer);
         }
     }
@@ -217,6 +220,7 @@ int renderScreenshot(const AppOptions& options) {
         GameSession session(options, false);
         InputMapper input(session.engine());
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
         fitCameraToScreen(session.engine(), static_cast<float>(options.width),
                           static_cast<float>(options.height));
@@ -229,6 +233,7 @@ int renderScreenshot(const AppOptions& options) {
             session.step();
         }
         scene.draw();
+        adverts.draw();
         SDL_RenderPresent(renderer);
         if (IMG_SavePNG(target, options.screenshot.c_str()) != 0) {
             std::fprintf(stderr, "orchard: cannot write %s (%s)\n", options.screenshot.c_str(),

@@ -129,6 +129,13 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     const double angle = -sprite.transform().rotation();
     const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                                 (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    if (sprite.picture) {
+        if (SDL_Texture* made = textures.picture(sprite.picture)) {
+            const SDL_FRect target{centre.x - w / 2.f, centre.y - h / 2.f, w, h};
+            SDL_RenderCopyExF(renderer, made, nullptr, &target, angle, nullptr, flip);
+        }
+        return;
+    }
     // Turning and flipping take a much slower path on the software renderer; most sprites need neither.
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         SDL_Rect inner{};

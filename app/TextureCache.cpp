@@ -27,6 +27,27 @@ TextureCache::~TextureCache() {
     for (auto& [size, font] : fonts) {
         TTF_CloseFont(font);
     }
+    for (auto& [bytes, made] : madePictures) {
+        SDL_DestroyTexture(made.texture);
+    }
+}
+
+// Keyed by the bytes' address, which a later picture may take over once these are gone.
+SDL_Texture* TextureCache::picture(const std::shared_ptr<const std::string>& bytes) {
+    Made& made = madePictures[bytes.get()];
+    if (made.texture && made.bytes.lock() == bytes) {
+        return made.texture;
+    }
+    if (made.texture) {
+        SDL_DestroyTexture(made.texture);
+    }
+    made = {bytes, nullptr};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr) {
+        made.texture = SDL_CreateTextureFromSurface(renderer, loaded);
+        SDL_FreeSurface(loaded);
+    }
+    return made.texture;
 }
 
 TextureCache::Entry* TextureCache::recall(const std::string& key) {

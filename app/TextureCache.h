@@ -5,6 +5,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +31,9 @@ public:
     // the turned picture; turning on every draw is the software renderer's slowest path.
     SDL_Texture* turnedSprite(const std::string& path, int width, int height, int degrees, int& side);
     static constexpr int rotationStep = 10;
+    // A picture made while playing, from its file's bytes (a downloaded icon); null when they are
+    // no picture.
+    SDL_Texture* picture(const std::shared_ptr<const std::string>& bytes);
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
 
@@ -54,6 +58,11 @@ private:
     std::list<std::string> ages;
     std::map<std::string, std::string> spriteFiles;
     std::map<int, TTF_Font*> fonts;
+    struct Made {
+        std::weak_ptr<const std::string> bytes;
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<const std::string*, Made> madePictures;
     bool fontMissingReported = false;
 };
 

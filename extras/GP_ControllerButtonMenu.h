@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/StoreLinks.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Visuals.h"
@@ -23,7 +24,7 @@ public:
     TypeButton typeButton = TypeButton::btnMenu;
     // The menu button only: 1 while the panel is open.
     int count = 0;
-    std::string developerPageUrl = "https://play.google.com/store/apps/developer?id=Orchard+Fruit+Games";
+    std::string developerPageUrl = StoreLinks::developerPageUrl;
     std::string homeScene = "GameMenu";
     double sceneChangeDelay = 0.5;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orchard {
 
@@ -24,30 +25,54 @@ public:
     void pauseMusic() override {}
 };
 
+// A request for an advert; the named test devices get test adverts only.
+struct AdRequest {
+    std::vector<std::string> testDevices;
+};
+
+// What an advert can tell the game. Banners send loaded, failedToLoad, opened, closed and
+// leftApplication; the rewarded video sends all of them.
+enum class AdEvent { loaded, failedToLoad, opened, started, rewarded, closed, leftApplication };
+
+using AdListener = std::function<void(AdEvent event, std::string_view message)>;
+
+// An advert network. Loads finish later and are told through the listeners; the game never waits
+// on one.
 class AdService {
 public:
     virtual ~AdService() = default;
+    virtual void initialize() = 0;
+    virtual void listen(AdListener banner, AdListener rewardedVideo) = 0;
+    // This device's own name, for naming it as a test device.
+    virtual std::string deviceId() const = 0;
+    // A banner of the standard size along the bottom of the screen.
+    virtual void loadBanner(std::string_view unitId, const AdRequest& request) = 0;
     virtual void showBanner() = 0;
     virtual void hideBanner() = 0;
-    virtual void loadInterstitial() = 0;
+    // Releases the current interstitial, if any, and starts loading a new one.
+    virtual void loadInterstitial(std::string_view unitId, const AdRequest& request) = 0;
     virtual bool isInterstitialReady() const = 0;
     virtual void showInterstitial() = 0;
-    // Calls back with true when the player watched the advert to its end.
-    virtual void showRewardedVideo(std::function<void(bool watched)> done) = 0;
+    virtual void loadRewardedVideo(std::string_view unitId, const AdRequest& request) = 0;
+    virtual bool isRewardedVideoReady() const = 0;
+    virtual void showRewardedVideo() = 0;
 };
 
-class NullAdService final : public AdService {
+// No network: nothing ever loads, so nothing ever shows.
+class NullAdService : public AdService {
 public:
+    void initialize() override {}
+    void listen(AdListener, AdListener) override {}
+    std::string deviceId() const override { return {}; }
+    void loadBanner(std::string_view, const AdRequest&) override {}
     void showBanner() override {}
     void hideBanner() override {}
-    void loadInterstitial() override {}
+    void loadInterstitial(std::string_view, const AdRequest&) override {}
     bool isInterstitialReady() const override { return false; }
     void showInterstitial() override {}
-    void showRewardedVideo(std::function<void(bool)> done) override {
-        if (done) {
-            done(false);
-        }
-    }
+    void loadRewardedVideo(std::string_view, const AdRequest&) override {}
+    bool isRewardedVideoReady() const override { return false; }
+    void showRewardedVideo() override {}
 };
 
 class UrlOpener {

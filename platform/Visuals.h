@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace orchard {
@@ -46,6 +47,9 @@ public:
 class SpriteRenderer : public Renderer {
 public:
     std::string sprite;
+    // A picture made while playing (a downloaded icon, say): its file's bytes, drawn whole and
+    // centred in place of the sprite.
+    std::shared_ptr<const std::string> picture;
 };
 
 // Text drawn in the world (score pops, banners) or on the screen canvas (labels, counters).

@@ -1,6 +1,7 @@
 #include "platform/native/NativeSetup.h"
 
 #include "platform/native/DataDir.h"
+#include "platform/native/DesktopUrlOpener.h"
 #include "platform/native/FileResources.h"
 #include "platform/native/SqlitePrefs.h"
 #include "platform/native/SystemDateTime.h"
@@ -16,6 +17,7 @@ bool setUpNativeEngine(Engine& engine, const std::vector<std::string>& args) {
     });
     engine.setResourceSource(std::make_unique<FileResourceSource>(defaultAssetsFolder()));
     engine.setDateTime(std::make_unique<SystemDateTime>());
+    engine.setUrlOpener(std::make_unique<DesktopUrlOpener>(engine.log()));
     auto prefs = SqlitePrefs::open(prefsFilePath(resolveDataDir(args)), engine.log());
     if (!prefs) {
         engine.log().write("Playing without saved progress: " + prefs.error());

@@ -1,3 +1,4 @@
+#include "app/AdPlaceholders.h"
 #include "app/GameSession.h"
 #include "app/InputMapper.h"
 #include "app/SceneRenderer.h"
@@ -8,13 +9,18 @@
 #include "engine/GamePiece.h"
 #include "extras/GP_TrayItem.h"
 #include "level/WinningConditions.h"
+#include "meta/AdManager.h"
 #include "platform/native/FileResources.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,4 +182,51 @@ TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
     game.frames(90);
     EXPECT_NE(BrixUtils::gm(engine)->iBoard(3, 4).piece(), struck);
     EXPECT_FALSE(tray->isLocked(GP_TrayItem::Booster::binhthuoc));
+}
+
+// The advert card covers the game until a tap; the tap is the card's, not the game's.
+TEST(FrontEnd, TheAdvertCardTakesTheTapThatClosesIt) {
+    OffscreenGame game;
+    game.frames(1);
+    AdPlaceholders adverts(game.renderer, game.session->engine(), game.session->adverts(),
+                           defaultAssetsFolder());
+    AdManager::of(game.session->engine())->ShowInterstitial();
+    const auto drawn = [&game, &adverts] {
+        game.frames(1);
+        adverts.draw();
+        SDL_RenderPresent(game.renderer);
+        return game.pixel(screenWidth / 8, screenHeight / 2);
+    };
+    EXPECT_EQ(drawn(), 0xf4f1e6u) << "the card's paper, left of its words";
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    EXPECT_TRUE(adverts.handle(press));
+    EXPECT_TRUE(game.session->adverts().interstitialOnScreen());
+    EXPECT_TRUE(adverts.handle(release));
+    EXPECT_FALSE(game.session->adverts().interstitialOnScreen());
+    EXPECT_NE(drawn(), 0xf4f1e6u);
+    EXPECT_FALSE(adverts.handle(press)) << "later taps are the game's again";
+}
+
+TEST(FrontEnd, ADownloadedPictureIsDrawnWhole) {
+    OffscreenGame game;
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(red, nullptr, 0xffff0000u);
+    const std::string file = game.dataDir + "/icon.png";
+    IMG_SavePNG(red, file.c_str());
+    SDL_FreeSurface(red);
+    std::ifstream in(file, std::ios::binary);
+    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                     std::istreambuf_iterator<char>());
+    GameObject& icon = game.session->engine().activeScene().createObject("DownloadedIcon");
+    icon.transform.localPosition = {0.f, 0.f, -9.f};
+    auto& picture = icon.addComponent<SpriteRenderer>();
+    picture.width = picture.height = 3.f;
+    picture.sortingOrder = 1000;
+    picture.picture = bytes;
+    game.frames(1);
+    const Vec3 at = WorldView::of(game.session->engine()).toScreen(icon.transform.position());
+    EXPECT_EQ(game.pixel(static_cast<int>(at.x), static_cast<int>(at.y)), 0xff0000u);
 }

@@ -20,19 +20,16 @@ using json = nlohmann::json;
 namespace {
 
 // Interstitials that load only when the test says so, and every call counted.
-struct RecordingAds final : AdService {
+struct RecordingAds final : NullAdService {
     int loads = 0;
     int shows = 0;
     bool ready = false;
-    void showBanner() override {}
-    void hideBanner() override {}
-    void loadInterstitial() override {
+    void loadInterstitial(std::string_view, const AdRequest&) override {
         ++loads;
         ready = false;
     }
     bool isInterstitialReady() const override { return ready; }
     void showInterstitial() override { ++shows; }
-    void showRewardedVideo(std::function<void(bool)> done) override { done(false); }
 };
 
 // Level 1 of two shipped levels, with thresholds low enough that a made-up score wins.
