@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Visuals.h"
+#include "scenes/PixelArt.h"
 #include "scenes/ShopTemplates.h"
 
 #include <cmath>
@@ -15,10 +16,10 @@
 
 namespace orchard {
 
+using namespace pixelArt;
+
 namespace {
 
-// Drawn at 80 pixels to a world unit, like the shop.
-constexpr float pixelsPerUnit = 80.f;
 // Over the level and its result layers, under the shop that the coin button opens.
 constexpr int spinLayer = 60;
 constexpr int popupLayer = 66;
@@ -26,64 +27,12 @@ constexpr float spinDepth = -60.f;
 // The prizes sit this far from the wheel's centre, where the pointer reaches.
 constexpr float prizeRadiusPixels = 182.f;
 
-const Color darkText{0.36f, 0.2f, 0.05f, 1.f};
-const Color lightText{1.f, 1.f, 1.f, 1.f};
-
-struct ArtSize {
-    float width;
-    float height;
-    Vec3 at(float x, float y) const {
-        return {(x - width / 2.f) / pixelsPerUnit, (height / 2.f - y) / pixelsPerUnit, 0.f};
-    }
-};
-
 constexpr ArtSize frameArt{640.f, 900.f};
 constexpr ArtSize countdownArt{400.f, 120.f};
 constexpr ArtSize popupArt{500.f, 340.f};
 constexpr ArtSize noticeArt{500.f, 300.f};
 constexpr float wheelX = 320.f;
 constexpr float wheelY = 440.f;
-
-float units(float pixels) {
-    return pixels / pixelsPerUnit;
-}
-
-GameObject& addPicture(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                       float widthPixels, float heightPixels, int order) {
-    GameObject& object = parent.createChild(name);
-    object.transform.localPosition = at;
-    auto& art = object.addComponent<SpriteRenderer>();
-    art.sprite = sprite;
-    art.width = units(widthPixels);
-    art.height = units(heightPixels);
-    art.sortingOrder = order;
-    return object;
-}
-
-TextMesh& addLabel(GameObject& parent, const std::string& name, const std::string& words, Vec3 at,
-                   float heightPixels, Color color, int order) {
-    GameObject& object = parent.createChild(name);
-    object.transform.localPosition = at;
-    auto& text = object.addComponent<TextMesh>();
-    text.text = words;
-    text.fontSize = units(heightPixels);
-    text.color = color;
-    text.sortingOrder = order;
-    return text;
-}
-
-void addPressArea(GameObject& object, float widthPixels, float heightPixels) {
-    auto& area = object.addComponent<BoxCollider2D>();
-    area.width = units(widthPixels);
-    area.height = units(heightPixels);
-}
-
-GameObject& addButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                      float widthPixels, float heightPixels, int order) {
-    GameObject& button = addPicture(parent, name, sprite, at, widthPixels, heightPixels, order);
-    addPressArea(button, widthPixels, heightPixels);
-    return button;
-}
 
 // Prize i, i eighths of a turn anticlockwise from the top, faces out from the centre.
 void addPrizes(GameObject& wheel) {

@@ -3,17 +3,17 @@
 #include "meta/ButtonBuyItemClick.h"
 #include "meta/LayerShopControll.h"
 #include "meta/PopupBuyItem.h"
-#include "platform/Colliders.h"
 #include "platform/Engine.h"
+#include "scenes/PixelArt.h"
 
 #include <string>
 
 namespace orchard {
 
+using namespace pixelArt;
+
 namespace {
 
-// The shop's art is drawn at 80 pixels to a world unit.
-constexpr float pixelsPerUnit = 80.f;
 // Over the level, its result layers and notices.
 constexpr int shopLayer = 70;
 constexpr int popupLayer = 80;
@@ -21,65 +21,11 @@ constexpr int noticeLayer = 90;
 constexpr float shopDepth = -70.f;
 constexpr float hideSeconds = 0.45f;
 
-const Color darkText{0.36f, 0.2f, 0.05f, 1.f};
-const Color lightText{1.f, 1.f, 1.f, 1.f};
-
-// A picture of `art` pixels is laid out by its own pixel coordinates, y downwards from its top.
-struct ArtSize {
-    float width;
-    float height;
-    Vec3 at(float x, float y) const {
-        return {(x - width / 2.f) / pixelsPerUnit, (height / 2.f - y) / pixelsPerUnit, 0.f};
-    }
-};
-
 constexpr ArtSize frameArt{600.f, 800.f};
 constexpr ArtSize cardArt{460.f, 130.f};
 constexpr ArtSize popupArt{500.f, 440.f};
 constexpr ArtSize noticeArt{500.f, 300.f};
 constexpr ArtSize tabArt{240.f, 90.f};
-
-float units(float pixels) {
-    return pixels / pixelsPerUnit;
-}
-
-GameObject& addPicture(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                       float widthPixels, float heightPixels, int order) {
-    GameObject& object = parent.createChild(name);
-    object.transform.localPosition = at;
-    auto& art = object.addComponent<SpriteRenderer>();
-    art.sprite = sprite;
-    art.width = units(widthPixels);
-    art.height = units(heightPixels);
-    art.sortingOrder = order;
-    return object;
-}
-
-TextMesh& addLabel(GameObject& parent, const std::string& name, const std::string& words, Vec3 at,
-                   float heightPixels, Color color, int order) {
-    GameObject& object = parent.createChild(name);
-    object.transform.localPosition = at;
-    auto& text = object.addComponent<TextMesh>();
-    text.text = words;
-    text.fontSize = units(heightPixels);
-    text.color = color;
-    text.sortingOrder = order;
-    return text;
-}
-
-// A press on it stops here, so nothing under the shop takes it.
-void addPressArea(GameObject& object, float widthPixels, float heightPixels) {
-    auto& area = object.addComponent<BoxCollider2D>();
-    area.width = units(widthPixels);
-    area.height = units(heightPixels);
-}
-
-GameObject& addButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
-                      float widthPixels, float heightPixels, int order) {
-    GameObject& button = addPicture(parent, name, sprite, at, widthPixels, heightPixels, order);
-    addPressArea(button, widthPixels, heightPixels);
-    return button;
-}
 
 // Shrinks away, for the hide states of the layer and the popup.
 Animator::Clip shrinkAway() {

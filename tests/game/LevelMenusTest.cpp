@@ -1,5 +1,6 @@
 #include "GoalFixture.h"
 #include "LiveLevel.h"
+#include "RecordingOpener.h"
 
 #include "extras/GP_ControllerButtonMenu.h"
 #include "level/WinningConditions.h"
@@ -120,14 +121,6 @@ TEST(LevelMenus, BackWithoutAMainMenuSaysSoAndTheLevelPlaysOn) {
 }
 
 TEST(LevelMenus, RateOpensTheDevelopersPage) {
-    struct RecordingOpener final : UrlOpener {
-        std::vector<std::string>* opened;
-        explicit RecordingOpener(std::vector<std::string>* opened) : opened(opened) {}
-        bool open(std::string_view url) override {
-            opened->emplace_back(url);
-            return true;
-        }
-    };
     std::vector<std::string> opened;
     LiveLevel level(LevelSetup{}.before(
         [&opened](Engine& engine) { engine.setUrlOpener(std::make_unique<RecordingOpener>(&opened)); }));

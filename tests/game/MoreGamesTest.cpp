@@ -1,7 +1,9 @@
-#include "scenes/MoreGames.h"
+#include "RecordingOpener.h"
+
 #include "meta/LayerMoreGame.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
+#include "scenes/MoreGames.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +12,9 @@
 #include <vector>
 
 using namespace orchard;
+using orchard::testing::RecordingOpener;
 
 namespace {
-
-struct RecordingOpener final : UrlOpener {
-    std::vector<std::string>* opened;
-    explicit RecordingOpener(std::vector<std::string>* opened) : opened(opened) {}
-    bool open(std::string_view url) override {
-        opened->emplace_back(url);
-        return true;
-    }
-};
 
 // Downloads that finish only when the test says so.
 struct HeldDownloads final : PictureDownloader {
