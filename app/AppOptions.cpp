@@ -27,19 +27,21 @@ bool readSize(const char* text, int& width, int& height) {
 
 const char* appUsage() {
     return "Usage: orchard [options]\n"
-           "  --level N           play level N (default: the level last chosen)\n"
+           "  --level N           play level N at once (default: start at the main menu)\n"
+           "  --scene NAME        start in GameMenu, GameMap or GamePlay (the level last chosen)\n"
            "  --seed S            seed the game's chance (default: from the clock)\n"
            "  --data-dir DIR      keep the player's data in DIR\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
            "  --screenshot FILE   render without a window and write a PNG of the last frame\n"
            "  --frames N          with --screenshot: frames to render first (default 120)\n"
            "  --autoplay          let the game make the moves (for demos and screenshots)\n"
-           "  --shop WHAT         open the shop over the level: items, coins, or an item's popup (bua, gio, "
+           "  --shop WHAT         open the shop over the first scene: items, coins, or an item's popup (bua, "
+           "gio, "
            "...)\n"
-           "  --spin              open the lucky spin over the level\n"
+           "  --spin              open the lucky spin over the first scene\n"
            "  --tap NAME          with --screenshot: tap the object of that name after the first\n"
            "                      second; repeat for more taps, half a second apart\n"
-           "Keys: F11 fullscreen, G grid overlay, M music, S sound, Esc quit.\n";
+           "Keys: F11 fullscreen, G grid overlay, M music, S sound, Esc back (quits from the main menu).\n";
 }
 
 AppOptions parseAppOptions(int argc, char** argv) {
@@ -64,6 +66,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
             ++i;
         } else if (arg == "--shop" && hasValue) {
             options.shop = argv[++i];
+        } else if (arg == "--scene" && hasValue) {
+            options.scene = argv[++i];
         } else if (arg == "--spin") {
             options.spin = true;
         } else if (arg == "--tap" && hasValue) {

@@ -8,15 +8,17 @@ namespace orchard {
 
 struct AppOptions {
     std::optional<int> level;
+    // The scene to start in; empty starts at the main menu, or in the level when one is given.
+    std::string scene;
     std::optional<unsigned long long> seed;
     std::string screenshot;
     int frames = -1;
     int width = 540;
     int height = 960;
     bool autoplay = false;
-    // Opens the shop over the level: "items", "coins", or an item whose purchase popup opens.
+    // Opens the shop over the first scene: "items", "coins", or an item whose purchase popup opens.
     std::string shop;
-    // Opens the lucky spin over the level.
+    // Opens the lucky spin over the first scene.
     bool spin = false;
     // With a screenshot: objects to tap by name, in order, once the level has started.
     std::vector<std::string> taps;

@@ -39,11 +39,11 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     }
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
     registerGame(game, SceneSettings().teaching(true));
-    playLevel(options.level ? *options.level : lastPlayable);
+    openFirstScene(options);
     if (!options.shop.empty()) {
         showShop(options.shop);
     }
-    // Nothing in a level opens the lucky spin; this shows it for screenshots.
+    // For screenshots: the map opens the spin from its button, the level never does.
     if (options.spin) {
         openLuckySpin(game.activeScene());
     }
@@ -52,12 +52,43 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     }
 }
 
+void GameSession::openFirstScene(const AppOptions& options) {
+    const std::string scene =
+        options.scene.empty() ? (options.level ? "GamePlay" : "GameMenu") : options.scene;
+    if (scene == "GamePlay") {
+        playLevel(options.level ? *options.level : lastPlayable);
+    } else if (!game.loadSceneNow(scene)) {
+        game.loadSceneNow("GameMenu");
+    }
+    shownScene = &game.activeScene();
+}
+
 void GameSession::step() {
     game.step();
     localAdverts->deliverLoads();
+    if (shownScene != &game.activeScene()) {
+        shownScene = &game.activeScene();
+        offerInsteadOfRefused();
+    }
     const RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>();
     if (notice && notice->offerTaken) {
         playLevel(notice->offeredLevel);
+    }
+}
+
+// A level chosen on the map that cannot be played offers the last one that did.
+void GameSession::offerInsteadOfRefused() {
+    const GameManager* gm = BrixUtils::gm(game);
+    if (!gm) {
+        return;
+    }
+    if (!gm->levelRefused) {
+        lastPlayable = std::max(game.prefs().getInt("level"), 1);
+        return;
+    }
+    RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>(true);
+    if (notice && notice->offeredLevel < 1) {
+        notice->offer(lastPlayable != game.prefs().getInt("level") ? lastPlayable : 0);
     }
 }
 
@@ -85,7 +116,7 @@ void GameSession::playLevel(int level) {
     }
 }
 
-// Nothing in a level opens the shop yet; this shows it for screenshots, an entry clicked as a player would.
+// For screenshots: the shop over the first scene, an entry clicked as a player would.
 void GameSession::showShop(const std::string& what) {
     LayerShopControll* shop =
         openShop(game.activeScene(), what == "coins" ? ShopPage::coins : ShopPage::items);

@@ -10,7 +10,7 @@
 namespace orchard {
 
 // The game itself, ready to be drawn: an engine on this machine's files, saved data and sound,
-// with the level scene loaded.
+// with its first scene loaded.
 class GameSession {
 public:
     explicit GameSession(const AppOptions& options, bool withSound = true);
@@ -25,7 +25,9 @@ public:
     void takeOffer();
 
 private:
+    void openFirstScene(const AppOptions& options);
     void playLevel(int level);
+    void offerInsteadOfRefused();
     void showShop(const std::string& what);
 
     Engine game;
@@ -34,6 +36,8 @@ private:
     // The level to offer when a chosen one is refused: the last one that loaded, or the one the
     // player had chosen before this launch.
     int lastPlayable = 1;
+    // The scene the session last looked at, to notice when another one loads.
+    const Scene* shownScene = nullptr;
 };
 
 } // namespace orchard

@@ -103,7 +103,12 @@ void fitToWindow(SDL_Window* window, SDL_Renderer* renderer, GameSession& sessio
 bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSession& session) {
     switch (key) {
     case SDLK_ESCAPE:
-        return false;
+        // Escape is the back key: the scenes that have somewhere to go back to read it.
+        if (session.engine().activeScene().name() == "GameMenu") {
+            return false;
+        }
+        session.engine().input().setKeyHeld(keys::escape, true);
+        break;
     case SDLK_F11:
         toggleFullscreen(window);
         break;
@@ -158,7 +163,13 @@ int playInWindow(const AppOptions& options) {
                 if (event.type == SDL_QUIT) {
                     running = false;
                 } else if (event.type == SDL_KEYDOWN) {
+                    // A held Escape repeats; only a fresh press may quit from the main menu.
+                    if (event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) {
+                        continue;
+                    }
                     running = handleKey(event.key.keysym.sym, window, scene, session) && running;
+                } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
+                    session.engine().input().setKeyHeld(keys::escape, false);
                 } else if (event.type == SDL_WINDOWEVENT &&
                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fitToWindow(window, renderer, session, input);

@@ -32,6 +32,10 @@ bool InputMapper::handle(const SDL_Event& event) {
             releaseAt(event.button.x * scaleX, event.button.y * scaleY);
         }
         return true;
+    case SDL_MOUSEWHEEL:
+        engine.input().scroll(static_cast<float>(
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+        return true;
     default:
         return false;
     }

@@ -11,7 +11,6 @@ namespace orchard {
 namespace {
 
 // The world map lists the levels; it sits at build position 1 of the game's scenes.
-constexpr const char* mapScene = "GameMap";
 constexpr int mapBuildIndex = 1;
 
 void playClick(Engine& engine) {
@@ -48,14 +47,10 @@ void GP_ControllerButtonLayer::onPointerClick() {
     }
 }
 
-// A won level has already made the next one current, so without a map the level scene plays it.
+// A won level has already made the next one current; the map shows it and walks there.
 Routine GP_ControllerButtonLayer::NextLevel() {
     co_await wait(sceneChangeDelay);
-    if (engine().hasScene(mapScene)) {
-        engine().loadScene(mapBuildIndex);
-    } else {
-        engine().loadScene(scene().name());
-    }
+    engine().loadScene(mapBuildIndex);
 }
 
 Routine GP_ControllerButtonLayer::RetryLevel() {

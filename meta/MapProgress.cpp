@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 
+#include <algorithm>
+
 namespace orchard {
 
 namespace {
@@ -45,6 +47,32 @@ std::string MapProgress::toText(const Levemapmanager& record) {
 
 void MapProgress::write(PrefsStore& prefs, const Levemapmanager& record) {
     prefs.setString(key, toText(record));
+}
+
+Levemapmanager MapProgress::created(int levels, int carried) {
+    Levemapmanager record;
+    for (int i = 0; i < levels; ++i) {
+        record.LevelMaps.push_back({i, i <= carried ? current : locked, 0});
+    }
+    return record;
+}
+
+bool MapProgress::extendTo(Levemapmanager& record, int levels) {
+    std::vector<LevelProperty>& maps = record.LevelMaps;
+    if (static_cast<int>(maps.size()) >= levels) {
+        return false;
+    }
+    const bool allWon =
+        !maps.empty() && std::all_of(maps.begin(), maps.end(),
+                                     [](const LevelProperty& entry) { return entry.KeyLock == completed; });
+    const size_t firstNew = maps.size();
+    while (static_cast<int>(maps.size()) < levels) {
+        maps.push_back({static_cast<int>(maps.size()), locked, 0});
+    }
+    if (allWon) {
+        maps[firstNew].KeyLock = current;
+    }
+    return true;
 }
 
 // Entries the record lacks up to the next level come in locked; a longer record keeps all it has.

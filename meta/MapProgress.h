@@ -47,6 +47,13 @@ public:
     static std::string toText(const Levemapmanager& record);
     static void write(PrefsStore& prefs, const Levemapmanager& record);
 
+    // A new record of `levels` levels: those up to entry `carried` current, the rest locked.
+    static Levemapmanager created(int levels, int carried);
+    // A record made for a shorter map gains the new levels, locked, keeping every win and star it
+    // holds; when the player had won every level it had, the first new one opens. True when the
+    // record changed.
+    static bool extendTo(Levemapmanager& record, int levels);
+
     // Level `level` (counted from 1) of a map of `levels` levels won with `stars`: it becomes
     // completed with those stars, replacing any earlier ones, and the level after it, if the map
     // has one, becomes current. A level that is not on the map changes nothing.

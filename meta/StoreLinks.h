@@ -11,6 +11,8 @@ inline constexpr const char* developerPageUrl =
 inline constexpr const char* detailsPagePrefix = "https://play.google.com/store/apps/details?id=";
 // This game's own package identifier: the more-games list never offers the game itself.
 inline constexpr const char* ownPackage = "com.orchard.fruits";
+// This game's own page in the app store, where the main menu's rate button leads.
+inline constexpr const char* ownPageUrl = "https://play.google.com/store/apps/details?id=com.orchard.fruits";
 } // namespace StoreLinks
 
 } // namespace orchard

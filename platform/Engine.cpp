@@ -122,6 +122,7 @@ void Engine::step() {
     currentScene->runStarts();
     keptScene->runUpdates();
     currentScene->runUpdates();
+    pointer->endFrame();
     routines.resumeDue();
     tweenManager->update(dt);
     for (Scene* scene : {keptScene.get(), currentScene.get()}) {

@@ -10,6 +10,11 @@ namespace orchard {
 
 class GameObject;
 
+// Key codes the game asks about; front ends map their own keys onto these.
+namespace keys {
+inline constexpr int escape = 27;
+} // namespace keys
+
 // The one pointer (mouse or finger) and the held keys, in world coordinates. Front ends feed
 // it between frames; it calls the pointer hooks of the objects whose colliders are under it.
 // A press reaches the topmost object and keeps going down through every collider that lets
@@ -38,6 +43,13 @@ public:
     void setKeyHeld(int key, bool held);
     bool isKeyHeld(int key) const;
 
+    // Mouse wheel or two-finger scroll fed since the last frame ended, in notches; positive
+    // scrolls the view up, the way the wheel turns away from the player.
+    void scroll(float notches) { scrolled += notches; }
+    float scrolledThisFrame() const { return scrolled; }
+    // Called by the engine once a frame's updates have read the scroll.
+    void endFrame() { scrolled = 0.f; }
+
     // Who a press at this point reaches, topmost first.
     std::vector<GameObject*> objectsAt(Vec3 world) const;
 
@@ -51,6 +63,7 @@ private:
     Handles hovered;
     Handles pressedObjects;
     std::vector<int> heldKeys;
+    float scrolled = 0.f;
 };
 
 } // namespace orchard

@@ -432,6 +432,8 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
 void registerGame(Engine& engine, const SceneSettings& settings) {
     registerGameTemplates(engine);
     registerBasketTemplates(engine.templates());
+    engine.registerScene("GameMenu", buildGameMenu);
+    engine.registerScene("GameMap", buildGameMap);
     engine.registerScene("GamePlay", [settings](Scene& scene) { buildGamePlay(scene, settings); });
 }
 

@@ -7,6 +7,7 @@
 #include "meta/TutorialScripts.h"
 #include "platform/Colliders.h"
 #include "platform/Engine.h"
+#include "scenes/SceneParts.h"
 #include "scenes/SceneSettings.h"
 
 #include <string>
@@ -20,7 +21,6 @@ namespace {
 constexpr int cardButtonLayer = 53;
 constexpr int menuLayer = 35;
 constexpr int tutorialLayer = 70;
-constexpr int fadeLayer = 80;
 // Larger than any screen, so a full-screen cover covers every shape of screen.
 constexpr float coverSize = 60.f;
 
@@ -88,17 +88,6 @@ void addCloseButton(Scene& scene, GameObject& card, const std::string& name) {
                   {3.2f, 3.2f, -1.f}, 0.75f, 0.75f);
 }
 
-void addFade(GameObject& fade) {
-    fade.transform.localPosition = {0.f, 0.f, -80.f};
-    addPicture(fade, "art/ui/menu/fade", coverSize, coverSize, fadeLayer);
-    // While the screen fades out, nothing under it can be pressed.
-    addBox(fade, coverSize, coverSize);
-    auto& animator = fade.addComponent<Animator>();
-    animator.clips["FadeSceneClose"] = [](GameObject& shown) { shown.setActive(true); };
-    animator.clips["FadeSceneOpen"] = [](GameObject& shown) { shown.setActive(false); };
-    fade.setActive(false);
-}
-
 // The panel drops down from the menu button: "anim2" opens it, "anim1" folds it away.
 void addPanelAnimation(GameObject& panel) {
     auto& animator = panel.addComponent<Animator>();
@@ -150,8 +139,7 @@ void buildLevelMenu(Scene& scene) {
     anchor.anchor = AnchorMultiResolution::ScreenAnchor::TopRight;
     anchor.xTransform = -0.75f;
     anchor.yTransform = -3.15f;
-    GameObject& fade = scene.createObject("FadeScene");
-    addFade(fade);
+    GameObject& fade = buildSceneFade(scene);
 
     addMenuButton(scene, corner, "btnMenu", GP_ControllerButtonMenu::TypeButton::btnMenu,
                   "art/ui/menu/button", {0.f, 0.f, -45.f}, 0.9f);

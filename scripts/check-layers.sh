@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-gameDirs=(engine pieces panels effects level extras meta layout)
+gameDirs=(engine pieces panels effects level extras worldmap meta layout)
 frontDirs=(scenes sim app)
 # The game folders from the bottom up: a folder includes only folders of a lower layer, so the match
 # engine reaches the folders above it only through interfaces it owns, and the presentation sits on top.
@@ -14,7 +14,7 @@ gameLayers=(
     "engine"
     "pieces panels layout meta"
     "level"
-    "extras"
+    "extras worldmap"
     "effects"
 )
 sdlPattern='^(SDL|SDL2/)'

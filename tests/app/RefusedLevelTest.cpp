@@ -29,9 +29,10 @@ struct Launch {
         session.reset();
         std::system(("rm -rf " + dataDir).c_str());
     }
-    void start(std::optional<int> level) {
+    void start(std::optional<int> level, std::string scene = {}) {
         AppOptions options;
         options.level = level;
+        options.scene = std::move(scene);
         options.seed = 5;
         options.args = {"orchard", "--data-dir", dataDir};
         session.reset();
@@ -74,6 +75,8 @@ TEST(RefusedLevel, ALaunchWithoutALevelAfterARefusalPlaysTheOfferedLevel) {
     launch.start(9);
     EXPECT_EQ(launch.notice()->offerText->text, "Tap to play level 1");
     launch.start(std::nullopt);
+    EXPECT_EQ(launch.engine().activeScene().name(), "GameMenu") << "a plain launch opens the main menu";
+    launch.start(std::nullopt, "GamePlay");
     EXPECT_FALSE(BrixUtils::gm(launch.engine())->levelRefused);
     EXPECT_EQ(launch.engine().prefs().getInt("level"), 1);
 }

@@ -107,17 +107,17 @@ TEST(LevelMenus, SoundAndMusicSwitchesFlipTheSettingAndShowIt) {
     }
 }
 
-TEST(LevelMenus, BackWithoutAMainMenuSaysSoAndTheLevelPlaysOn) {
+TEST(LevelMenus, BackFadesOutToTheMainMenu) {
     LiveLevel level(LevelSetup{});
-    const GameManager* before = level.gm;
     click(level.engine, "btnMenu");
     level.engine.runFor(0.5);
     click(level.engine, "btnBack");
     EXPECT_NE(level.engine.find("FadeScene"), nullptr) << "the screen fades at once";
-    level.engine.runFor(1.0);
-    EXPECT_TRUE(level.log.contains("Scene not found: GameMenu"));
-    EXPECT_EQ(BrixUtils::gm(level.engine), before);
-    EXPECT_EQ(level.engine.find("FadeScene"), nullptr) << "the fade lifts again";
+    level.engine.runFor(0.4);
+    EXPECT_EQ(level.engine.activeScene().name(), "GamePlay") << "the scene changes only after the fade";
+    level.engine.runFor(0.2);
+    EXPECT_EQ(level.engine.activeScene().name(), "GameMenu");
+    EXPECT_EQ(BrixUtils::gm(level.engine), nullptr);
 }
 
 TEST(LevelMenus, RateOpensTheDevelopersPage) {
@@ -131,33 +131,25 @@ TEST(LevelMenus, RateOpensTheDevelopersPage) {
     EXPECT_EQ(opened, std::vector<std::string>{rate->developerPageUrl});
 }
 
-// Next leads to the world map once the game has one, and until then straight to the level the win
-// made current; Retry plays the same level again on a new board; close leaves the card up.
+// Next leads to the world map, where the level the win made current waits; Retry plays the same
+// level again on a new board; close leaves the card up.
 TEST(LevelMenus, TheResultCardButtonsLeadOn) {
     struct Case {
         const char* name;
         bool won;
-        bool withMap;
         const char* button;
         const char* sceneAfter;
         int levelAfter;
     };
     const Case cases[] = {
-        {"next level", true, false, "btnNext", "GamePlay", 2},
-        {"next, to the map", true, true, "btnNext", "GameMap", 2},
-        {"retry", false, false, "btnRetry", "GamePlay", 1},
-        {"close the win card", true, false, "btnCloseWin", "GamePlay", 2},
-        {"close the lose card", false, false, "btnCloseLayer", "GamePlay", 1},
+        {"next, to the map", true, "btnNext", "GameMap", 2},
+        {"retry", false, "btnRetry", "GamePlay", 1},
+        {"close the win card", true, "btnCloseWin", "GamePlay", 2},
+        {"close the lose card", false, "btnCloseLayer", "GamePlay", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelSetup setup = firstOfTwo();
-        if (c.withMap) {
-            setup.before([](Engine& engine) {
-                engine.registerScene("GameMap", [](Scene& scene) { scene.createObject("map"); });
-            });
-        }
-        LiveLevel level(setup);
+        LiveLevel level(firstOfTwo());
         endLevel(level, c.won);
         const std::string boardBefore = boardText(*level.gm);
         const bool leaves =
