@@ -157,8 +157,10 @@ def star_svg(lit):
         faceted_star(s, 20, 21, 17, 8, GOLD, 3)
         gloss(s, 15, 14, 3.5, 1.8, -35)
     else:
-        s.add(el("polygon", points=pts(star_points(20, 21, 16, 7.5, 5)), fill="#2a2e3a", fill_opacity=0.35,
-                 stroke="#c4c8d4", stroke_width=3, stroke_linejoin="round"))
+        outline = pts(star_points(20, 21, 16, 7.5, 5))
+        s.add(el("polygon", points=outline, fill="#2a2e3a", fill_opacity=0.5, stroke="#2a2e3a", stroke_width=6,
+                 stroke_opacity=0.5, stroke_linejoin="round"))
+        s.add(el("polygon", points=outline, fill="none", stroke="#e4e6ee", stroke_width=2.6, stroke_linejoin="round"))
     return s
 
 
