@@ -61,6 +61,13 @@ def hill(s, y, lift, colour, phase):
                                         0, y - lift, 0, y + 120), stroke=darker(colour, 0.22), stroke_width=2.5))
 
 
+def haze(s, top, bottom, colour, opacity):
+    """A veil of the sky's own colour over the rows behind, thickest at their feet, so the far orchard
+    sinks back and stays quiet behind the menu's words."""
+    s.add(el("rect", x=0, y=top, width=W, height=bottom - top, fill=s.linear(
+        [(0, colour, 0), (1, colour, opacity)], 0, top, 0, bottom)))
+
+
 def tree_row(s, y, size, count, scene, shift=0):
     step = W / (count - 1)
     for i in range(count):
@@ -100,8 +107,10 @@ def background_svg(scene, extras):
     far, near, ground = scene.hills
     hill(s, 370, 60, far, 0)
     tree_row(s, 398, 34, 13, scene, 6)
+    haze(s, 300, 410, scene.sky[-1][1], 0.45)
     hill(s, 440, 40, near, -40)
     tree_row(s, 470, 56, 8, scene, -10)
+    haze(s, 380, 480, scene.sky[-1][1], 0.2)
     hill(s, 505, 24, ground, 30)
     tree_row(s, 530, 78, 6, scene, 22)
     meadow(s, 540, scene.meadow)
@@ -167,10 +176,22 @@ def logo_svg():
         nail(s, x, y, 4)
     left = [("orange", 6, 30, 84), ("apple", -6, 116, 96), ("lemon", 38, 178, 62)]
     right = [("grape", 500, 18, 92), ("pear", 516, 104, 84), ("strawberry", 490, 170, 70)]
+    for x, y, turn in [(40, 120, -140), (20, 190, 160), (560, 96, -40), (572, 170, 20)]:
+        sign_leaf(s, x, y, turn)
     for name, x, y, size in left + right:
         place(s, fruit_svg(name), x, y, size)
     twinkles(s, [(96, 32, 9), (470, 30, 10), (580, 190, 7)], "#fff6c0")
     return s
+
+
+def sign_leaf(s, x, y, turn):
+    """A leaf tucked behind the fruit at the sign's ends, pointing away from its middle."""
+    p = LEAVES
+    s.add(el("path", d="M0,0 C12,-16 36,-18 52,0 C36,18 12,16 0,0Z", fill=s.linear(
+        [(0, p.light), (1, p.dark)], 0, -18, 0, 18), stroke=p.line, stroke_width=2.5, stroke_linejoin="round",
+        transform=f"translate({x} {y}) rotate({turn})"))
+    s.add(el("path", d="M4,0 C20,-2 34,-2 46,0", fill="none", stroke=p.line, stroke_width=1.6, stroke_opacity=0.6,
+             transform=f"translate({x} {y}) rotate({turn})"))
 
 
 def ribbon(s):
