@@ -85,7 +85,7 @@ def popup_scene():
     place(s, wm.popup_svg(), 0, 0, 600)
     for (x, y), name in zip(wm.SLOTS, ["apple", "grape", "orange"]):
         place(s, fruit_svg(name), x - 50, y - 50, 100)
-    place(s, wm.play_small_svg(), 170, 550, 260)
+    place(s, wm.play_small_svg(), 170, 553, 260)
     place(s, close_svg(), 516, 26, 88)
     return s
 

@@ -200,7 +200,7 @@ def popup_svg():
     for x, y in SLOTS:
         well(s, x - 65, y - 65, 130, 130, 28, "#b86a10", 0.16)
         s.add(el("rect", x=x - 48, y=452, width=96, height=36, rx=18, fill="#b86a10", fill_opacity=0.2))
-    s.add(el("rect", x=150, y=552, width=300, height=104, rx=50, fill="#b86a10", fill_opacity=0.1))
+    s.add(el("rect", x=150, y=548, width=300, height=104, rx=50, fill="#b86a10", fill_opacity=0.1))
     twinkles(s, [(96, 44, 9), (506, 40, 8)], "#fff2a0")
     return s
 
