@@ -1532,15 +1532,18 @@ def all_sprites():
 
 
 def interface_sprites():
-    """The booster tray, shop, in-level menu, result buttons, tutorial and lucky spin, drawn in the modules beside
-    this one; they are imported here because they build on the helpers above."""
+    """The booster tray, shop, in-level menu, result buttons, tutorial, lucky spin, main menu and world map, drawn
+    in the modules beside this one; they are imported here because they build on the helpers above."""
     from boosters import booster_sprites
+    from mainmenu import mainmenu_sprites
     from menu import menu_sprites
     from shop import shop_sprites
     from spin import spin_sprites
     from tutorial import tutorial_sprites
+    from worldmap import worldmap_sprites
     sprites = {}
-    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites, spin_sprites):
+    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites, spin_sprites, mainmenu_sprites,
+                 worldmap_sprites):
         sprites.update(part())
     return sprites
 

@@ -4,7 +4,9 @@ Every button has the same make: a soft cast shadow, a face lit from the top left
 outline of its own hue, a thin light bevel and a glossy band across its top.
 """
 
+import math
 import re
+from pathlib import Path
 
 from generate import Palette, darker, el, gloss, group, num, soft_spot, sparkle
 
@@ -174,3 +176,119 @@ def twinkles(s, spots, colour="#ffffff"):
     for x, y, size in spots:
         sparkle(s, x, y, size, colour)
 
+
+
+WOOD = Palette("#f6cf8e", "#d39a56", "#9a6030", "#55300f")
+LEAVES = Palette("#b6ec6a", "#5cb83a", "#2f7e22", "#1b4e14")
+
+
+def wood_board(s, x, y, w, h, r, p=WOOD):
+    """A plank of soft painted wood on its cast shadow: lit along its top, a few grain lines near its
+    ends and rims so that its middle stays plain for what is drawn on it."""
+    s.add(el("rect", x=x + 3, y=y + 8, width=w - 6, height=h - 4, rx=r, fill="#140c30", fill_opacity=0.35))
+    s.add(el("rect", x=x, y=y, width=w, height=h, rx=r, fill=s.linear(
+        [(0, p.light), (0.45, p.base), (1, p.dark)], 0, y, 0, y + h), stroke=p.line, stroke_width=4))
+    s.add(el("rect", x=x + 5, y=y + 5, width=w - 10, height=h - 10, rx=max(0, r - 4), fill="none",
+             stroke="#ffffff", stroke_width=2, stroke_opacity=0.4))
+    for k, (fx, fy, length) in enumerate([(0.03, 0.22, 0.14), (0.05, 0.8, 0.2), (0.8, 0.18, 0.15),
+                                          (0.76, 0.84, 0.19)]):
+        gx, gy = x + fx * w, y + fy * h
+        bend = 3 if k % 2 else -3
+        s.add(el("path", d=f"M{num(gx)},{num(gy)} q{num(length * w / 2)},{bend} {num(length * w)},0",
+                 fill="none", stroke=p.line, stroke_width=2, stroke_opacity=0.35, stroke_linecap="round"))
+
+
+def nail(s, x, y, r=4.5):
+    s.add(el("circle", cx=x, cy=y, r=r, fill=s.radial([(0, "#f4f4f8"), (1, "#7a7f90")], x - r * 0.4, y - r * 0.4,
+                                                       r * 1.6), stroke="#3a3440", stroke_width=1.4))
+
+
+def canopy(s, blobs, p, line_width=4.0):
+    """A clump of round leaves drawn as one shape: every outline first, then every fill over them, so
+    that only the outer edge keeps its line."""
+    left = min(x - r for x, y, r in blobs)
+    top = min(y - r for x, y, r in blobs)
+    right = max(x + r for x, y, r in blobs)
+    fill = s.radial([(0, p.light), (0.55, p.base), (1, p.dark)], left + (right - left) * 0.3, top + 4,
+                    (right - left) * 0.95)
+    for x, y, r in blobs:
+        s.add(el("circle", cx=x, cy=y, r=r + line_width / 2, fill=p.line))
+    for x, y, r in blobs:
+        s.add(el("circle", cx=x, cy=y, r=r, fill=fill))
+
+
+def fruit_tree(s, x, y, size, leaves=LEAVES, fruit="#f0362a", trunk="#8e5522"):
+    """A round fruit tree standing at (x, y), size wide."""
+    u = size / 100
+    soft_spot(s, x, y, 34 * u, 7 * u, 0, 0.4, "#1a3010")
+    s.add(el("path", d=f"M{num(x - 7 * u)},{num(y)} L{num(x - 5 * u)},{num(y - 40 * u)} L{num(x + 5 * u)},"
+                       f"{num(y - 40 * u)} L{num(x + 7 * u)},{num(y)}Z",
+             fill=trunk, stroke=darker(trunk, 0.45), stroke_width=2.5 * u + 0.5, stroke_linejoin="round"))
+    blobs = [(x - 24 * u, y - 58 * u, 24 * u), (x + 24 * u, y - 58 * u, 24 * u), (x, y - 78 * u, 30 * u),
+             (x - 8 * u, y - 52 * u, 24 * u), (x + 10 * u, y - 54 * u, 22 * u)]
+    canopy(s, blobs, leaves, max(1.5, 4 * u))
+    soft_spot(s, x - 16 * u, y - 88 * u, 16 * u, 9 * u, -25, 0.45)
+    if fruit:
+        for fx, fy in [(-26, -56), (-4, -70), (18, -82), (24, -52), (0, -48), (-16, -78)]:
+            cx, cy, r = x + fx * u, y + fy * u, 5.2 * u
+            s.add(el("circle", cx=cx, cy=cy, r=r, fill=fruit, stroke=darker(fruit, 0.45), stroke_width=1.2 * u + 0.3))
+            s.add(el("circle", cx=cx - r * 0.35, cy=cy - r * 0.35, r=r * 0.35, fill="#ffffff", fill_opacity=0.7))
+
+
+def bush(s, x, y, size, leaves=LEAVES, berries=None):
+    """A low round bush sitting on (x, y), size wide."""
+    u = size / 100
+    soft_spot(s, x, y, 48 * u, 9 * u, 0, 0.38, "#1a3010")
+    canopy(s, [(x - 28 * u, y - 20 * u, 22 * u), (x + 28 * u, y - 20 * u, 22 * u), (x, y - 30 * u, 28 * u)],
+           leaves, max(1.5, 3.5 * u))
+    soft_spot(s, x - 14 * u, y - 44 * u, 13 * u, 6 * u, -20, 0.4)
+    for bx, by in ([(-30, -22), (6, -36), (26, -18), (-8, -16)] if berries else []):
+        s.add(el("circle", cx=x + bx * u, cy=y + by * u, r=4 * u, fill=berries, stroke=darker(berries, 0.45),
+                 stroke_width=u))
+
+
+def flower(s, x, y, size, petal="#ffffff", heart="#ffc628"):
+    """A five-petal flower seen from above."""
+    r = size / 2
+    for i in range(5):
+        a = math.radians(-90 + 72 * i)
+        s.add(el("circle", cx=x + math.cos(a) * r * 0.55, cy=y + math.sin(a) * r * 0.55, r=r * 0.45, fill=petal,
+                 stroke=darker(petal, 0.35), stroke_width=max(0.6, r * 0.08)))
+    s.add(el("circle", cx=x, cy=y, r=r * 0.32, fill=heart, stroke=darker(heart, 0.4), stroke_width=max(0.5, r * 0.06)))
+
+
+def grass_tuft(s, x, y, size, colour="#3f8f2a"):
+    u = size / 10
+    d = (f"M{num(x - 4 * u)},{num(y)} Q{num(x - 4 * u)},{num(y - 6 * u)} {num(x - 6 * u)},{num(y - 9 * u)} "
+         f"M{num(x)},{num(y)} Q{num(x)},{num(y - 7 * u)} {num(x + u)},{num(y - 11 * u)} "
+         f"M{num(x + 4 * u)},{num(y)} Q{num(x + 4 * u)},{num(y - 5 * u)} {num(x + 7 * u)},{num(y - 8 * u)}")
+    s.add(el("path", d=d, fill="none", stroke=colour, stroke_width=max(1, 1.6 * u), stroke_linecap="round"))
+
+
+def padlock(s, cx, cy, size, p=GOLD_COIN):
+    """A small padlock, its body centred at (cx, cy), size wide."""
+    u = size / 100
+    s.add(el("path", d=f"M{num(cx - 26 * u)},{num(cy - 8 * u)} L{num(cx - 26 * u)},{num(cy - 26 * u)} "
+                       f"A{num(26 * u)},{num(26 * u)} 0 0 1 {num(cx + 26 * u)},{num(cy - 26 * u)} "
+                       f"L{num(cx + 26 * u)},{num(cy - 8 * u)}",
+             fill="none", stroke="#3a3440", stroke_width=20 * u, stroke_linecap="round"))
+    s.add(el("path", d=f"M{num(cx - 26 * u)},{num(cy - 8 * u)} L{num(cx - 26 * u)},{num(cy - 26 * u)} "
+                       f"A{num(26 * u)},{num(26 * u)} 0 0 1 {num(cx + 26 * u)},{num(cy - 26 * u)} "
+                       f"L{num(cx + 26 * u)},{num(cy - 8 * u)}",
+             fill="none", stroke="#c8ccd8", stroke_width=11 * u, stroke_linecap="round"))
+    s.add(el("rect", x=cx - 44 * u, y=cy - 14 * u, width=88 * u, height=64 * u, rx=14 * u, fill=s.linear(
+        [(0, p.light), (0.5, p.base), (1, p.dark)], 0, cy - 14 * u, 0, cy + 50 * u), stroke=p.line,
+        stroke_width=6 * u))
+    s.add(el("path", d=f"M{num(cx)},{num(cy + 6 * u)} L{num(cx)},{num(cy + 28 * u)}", stroke=p.line,
+             stroke_width=12 * u, stroke_linecap="round"))
+    gloss(s, cx - 24 * u, cy - 2 * u, 14 * u, 5 * u, -10)
+
+
+def write_sprites(sprites, out=None):
+    """Writes sprites as name.svg files under out, by default the game's assets/art folder."""
+    out = Path(out) if out else Path(__file__).resolve().parents[2] / "assets" / "art"
+    for name, svg in sprites.items():
+        path = out / f"{name}.svg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(svg.text(), encoding="utf-8")
+    print(f"wrote {len(sprites)} sprites to {out}")
