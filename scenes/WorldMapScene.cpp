@@ -94,6 +94,8 @@ void addLevel(GameObject& path, int number) {
     GameObject& button =
         addButton(level, "LevelButton", "art/ui/map/levelLocked", {}, 120.f, 120.f, levelLayer);
     addLabel(button, "Number", "", {0.f, units(2.f), -0.1f}, 46.f, lightText, levelLayer + 1);
+    // The button is there from the start, so the map can lock it before the first click.
+    button.addComponent<Button>();
     button.addComponent<ChooseLevel>().button = button.handle();
     GameObject& stars = level.createChild("Stars");
     stars.transform.localPosition = {0.f, units(-70.f), -0.2f};
