@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/SoundMixer.h"
+#include "app/SoundRequests.h"
+#include "app/SynthClips.h"
 #include "platform/Services.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +18,8 @@ namespace orchard {
 
 class Log;
 
-// Every sound of the game, made in code at start-up and played through SDL_mixer.
+// Every sound of the game, made in code at start-up and mixed by the game itself into an SDL audio
+// device, so the mix is limited before it is rounded to 16 bits.
 class SynthSound final : public SoundOutput {
 public:
     // Null when there is no audio device; the reason is logged once.
@@ -26,15 +31,20 @@ public:
     void pauseMusic() override;
 
 private:
-    SynthSound() = default;
-    void addClip(const std::string& name, std::vector<int16_t> samples);
+    explicit SynthSound(std::vector<SynthClip> clips);
+    static std::vector<MixerClip> mixerClips(const std::vector<SynthClip>& clips);
+    static void fillDevice(void* self, Uint8* stream, int length);
+    void fill(int16_t* stereo, int frames);
+    int find(std::string_view name) const;
 
-    struct Clip {
-        std::vector<int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
-    std::map<std::string, Clip, std::less<>> clips;
-    bool musicStarted = false;
+    std::vector<SynthClip> clips;
+    std::map<std::string, int, std::less<>> clipByName;
+    SoundMixer mixer;
+    SoundRequests requests;
+    std::atomic<int> musicClip{-1};
+    std::atomic<bool> musicPaused{false};
+    std::array<float, 1024> block{};
+    SDL_AudioDeviceID device = 0;
 };
 
 } // namespace orchard

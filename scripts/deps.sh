@@ -5,7 +5,7 @@ set -euo pipefail
 
 ORCHARD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
