@@ -1,5 +1,6 @@
 #include "sim/ScenarioPlan.h"
 
+#include "meta/SpinTime.h"
 #include "scenes/SceneSettings.h"
 #include "sim/JsonNesting.h"
 
@@ -76,7 +77,15 @@ std::string readAction(const json& value, Action& action) {
         action.button = value["button"].get<std::string>();
         return {};
     }
-    return "an action needs \"drag\", \"tap\" or \"button\"";
+    if (value.contains("clockForward")) {
+        if (!fitsInt(value["clockForward"]) || value["clockForward"].get<int>() < 0) {
+            return "\"clockForward\" needs a whole number of seconds, 0 or more, that fits 32 bits";
+        }
+        action.type = "clockForward";
+        action.clockSeconds = value["clockForward"].get<int>();
+        return {};
+    }
+    return "an action needs \"drag\", \"tap\", \"button\" or \"clockForward\"";
 }
 
 std::string readActions(const json& value, Plan& plan) {
@@ -110,7 +119,12 @@ std::string readPrefs(const json& value, MemoryPrefs::Values& prefs) {
     return {};
 }
 
+// Outside the level a scenario may leave the chosen level to its prefs.
 std::string readLevel(const json& scenario, Plan& plan) {
+    if (plan.startScene != "GamePlay" && !scenario.contains("level") && !scenario.contains("levelNumber")) {
+        plan.levelGiven = false;
+        return {};
+    }
     if (scenario.contains("level")) {
         if (!scenario["level"].is_object()) {
             return "\"level\" must be a level file object";
@@ -212,6 +226,36 @@ std::string readSwitch(const json& value, const char* name, bool& on) {
     return {};
 }
 
+std::string readStart(const json& scenario, Plan& plan) {
+    if (scenario.contains("scene")) {
+        const json& scene = scenario["scene"];
+        if (!scene.is_string() || (scene != "GameMenu" && scene != "GameMap" && scene != "GamePlay")) {
+            return "\"scene\" must be \"GameMenu\", \"GameMap\" or \"GamePlay\"";
+        }
+        plan.startScene = scene.get<std::string>();
+    }
+    if (scenario.contains("now")) {
+        std::optional<LocalDateTime> now =
+            scenario["now"].is_string() ? spinTime::parse(scenario["now"].get<std::string>()) : std::nullopt;
+        if (!now) {
+            return "\"now\" must be a local date and time such as \"12/23/2026 9:00:00 AM\"";
+        }
+        plan.now = now;
+    }
+    return {};
+}
+
+// Placed boards and random drags need a board from the start.
+std::string checkStartsInLevel(const json& scenario, const Plan& plan) {
+    if (plan.startScene == "GamePlay") {
+        return {};
+    }
+    if (scenario.contains("board")) {
+        return "\"board\" needs a scenario that starts in \"GamePlay\"";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string readPlan(const json& scenario, Plan& plan) {
@@ -222,7 +266,13 @@ std::string readPlan(const json& scenario, Plan& plan) {
     if (!scenario.is_object()) {
         return "a scenario must be a JSON object";
     }
-    std::string error = readLevel(scenario, plan);
+    std::string error = readStart(scenario, plan);
+    if (error.empty()) {
+        error = readLevel(scenario, plan);
+    }
+    if (error.empty()) {
+        error = checkStartsInLevel(scenario, plan);
+    }
     if (error.empty()) {
         error = readTiming(scenario, plan);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Enums.h"
+#include "platform/DateTime.h"
 #include "platform/MemoryPrefs.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ struct Action {
     std::string type;
     std::vector<ArrayRef> cells;
     std::string button;
+    // "clockForward": how far the local date and time jump, in seconds.
+    int clockSeconds = 0;
     // Where the action came from ("actions[3]", "random drag 5"), for error messages.
     std::string origin;
     // Drawn from the seed rather than written in the scenario.
@@ -35,6 +38,12 @@ struct Plan {
     nlohmann::json level;
     int levelNumber = 1;
     bool inlineLevel = false;
+    // A scenario that starts outside the level may leave the chosen level to its prefs.
+    bool levelGiven = true;
+    // "GameMenu", "GameMap" or "GamePlay".
+    std::string startScene = "GamePlay";
+    // The local date and time the game sees; the clock stands still unless an action moves it.
+    std::optional<LocalDateTime> now;
     uint64_t seed = 1;
     nlohmann::json settings = nlohmann::json::object();
     MemoryPrefs::Values prefs;

@@ -9,9 +9,12 @@
 #include "level/WinningConditions.h"
 #include "meta/Data.h"
 #include "meta/LayerShopControll.h"
+#include "meta/LayerSpinControll.h"
+#include "meta/SpinTime.h"
 #include "meta/PopupBuyItem.h"
 #include "platform/Engine.h"
 #include "sim/BoardTokens.h"
+#include "worldmap/ReadDataMap.h"
 
 #include <algorithm>
 #include <array>
@@ -145,6 +148,36 @@ ordered shopReport(Engine& engine) {
     return out;
 }
 
+// Each level as the map shows it, and where the avatar goes.
+ordered mapReport(const ReadDataMap& levels) {
+    ordered shown = ordered::array();
+    for (const ShownLevel& level : levels.shown) {
+        shown.push_back({{"state", level.state}, {"stars", level.stars}});
+    }
+    return {{"levels", shown}, {"avatar", levels.avatarLevel}};
+}
+
+// The wait for the next free spin as the stored "time" and the local clock say, without touching
+// the store; the last prize of the run.
+ordered spinReport(Engine& engine, const ReportTail& tail) {
+    ordered out = ordered::object();
+    std::string stored = engine.prefs().getString(Data::keyDateTime);
+    std::optional<LocalDateTime> started = spinTime::parse(stored.empty() ? spinTime::defaultText : stored);
+    if (started) {
+        const int64_t waited = secondsBetween(*started, engine.dateTime().now());
+        out["waitLeft"] = std::clamp<int64_t>(spinTime::waitSeconds - waited, 0, spinTime::waitSeconds);
+    } else {
+        out["waitLeft"] = nullptr;
+    }
+    out["lastPrize"] = nullptr;
+    for (const auto& event : tail.events) {
+        if (event["type"] == "spinPrize") {
+            out["lastPrize"] = event["prize"];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 double roundedTime(double seconds) {
@@ -222,6 +255,13 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     report["events"] = tail.events;
     report["shop"] = shopReport(engine);
     report["tray"] = trayReport(engine);
+    report["scene"] = engine.activeScene().name();
+    if (const ReadDataMap* levels = engine.activeScene().findComponent<ReadDataMap>()) {
+        report["map"] = mapReport(*levels);
+    }
+    if (engine.activeScene().name() != "GamePlay" || engine.activeScene().findComponent<LayerSpinControll>()) {
+        report["spin"] = spinReport(engine, tail);
+    }
     return report;
 }
 

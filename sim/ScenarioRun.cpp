@@ -22,10 +22,11 @@ ScenarioRun::ScenarioRun(Plan scenario)
         // Strings built in memory may hold invalid UTF-8; the level's own check then names them.
         overlay->add("Level/Level" + std::to_string(chosen) + ".json",
                      plan.level.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    } else {
+    } else if (plan.levelGiven) {
         prefs->setInt("level", plan.levelNumber);
     }
     engine.setPrefs(std::move(prefs));
+    setUpClock();
     engine.setResourceSource(std::make_unique<LayeredResourceSource>(
         std::move(overlay), std::make_unique<FileResourceSource>(defaultAssetsFolder())));
     GameEvents::of(engine).subscribe([this](const GameEvent& event) {
@@ -36,10 +37,20 @@ ScenarioRun::ScenarioRun(Plan scenario)
     registerGame(engine, SceneSettings(plan.settings).presenting(plan.presentation).teaching(plan.tutorials));
 }
 
+// The game's local clock stands still at the scenario's "now"; without one it is the engine's own.
+void ScenarioRun::setUpClock() {
+    if (plan.now) {
+        auto clock = std::make_unique<FixedDateTime>(*plan.now);
+        localClock = clock.get();
+        engine.setDateTime(std::move(clock));
+    }
+}
+
 bool ScenarioRun::begin() {
-    engine.loadSceneNow("GamePlay");
+    engine.loadSceneNow(plan.startScene);
     followReloads();
-    if (!gm || gm->levelRefused) {
+    const bool inLevel = plan.startScene == "GamePlay";
+    if (inLevel && (!gm || gm->levelRefused)) {
         end(ScenarioOutcome::Status::levelRefused);
         return false;
     }
@@ -49,7 +60,6 @@ bool ScenarioRun::begin() {
             return false;
         }
     }
-    addRandomDrags(*gm);
     playStart = static_cast<double>(engine.clock().frame() + 1) * engine.clock().step();
     engine.step();
     return true;
@@ -61,17 +71,13 @@ bool ScenarioRun::advance() {
         return false;
     }
     followReloads();
-    if (!gm) {
-        end(ScenarioOutcome::Status::reported);
-        return false;
-    }
-    while (nextAction < actions.size() && (hasReached(actions[nextAction].at) || overLongEnough(*gm))) {
-        if (std::string error = perform(*gm, actions[nextAction++]); !error.empty()) {
+    while (nextAction < actions.size() && (hasReached(actions[nextAction].at) || overLongEnough(gm))) {
+        if (std::string error = perform(gm, actions[nextAction++]); !error.empty()) {
             end(ScenarioOutcome::Status::unreadable, error);
             return false;
         }
     }
-    if (nextAction == actions.size() && (hasReached(plan.until) || overLongEnough(*gm))) {
+    if (nextAction == actions.size() && (hasReached(plan.until) || overLongEnough(gm))) {
         end(ScenarioOutcome::Status::reported);
         return false;
     }
@@ -79,8 +85,8 @@ bool ScenarioRun::advance() {
     return true;
 }
 
-// A button may load the level scene again (retry, next level): from then on the run plays and
-// reports the level that is loaded now.
+// A button may load another scene (the map, the menu, the level again): from then on the run
+// plays and reports the scene that is loaded now.
 void ScenarioRun::followReloads() {
     if (followed) {
         return;
@@ -88,6 +94,10 @@ void ScenarioRun::followReloads() {
     gm = BrixUtils::gm(engine);
     followed = gm ? Component::weakOf(*gm) : Weak<GameManager>();
     overSince.reset();
+    if (gm && !dragsAdded) {
+        dragsAdded = true;
+        addRandomDrags(*gm);
+    }
 }
 
 ScenarioOutcome ScenarioRun::finish() {
@@ -105,12 +115,16 @@ ScenarioOutcome ScenarioRun::play() {
     return finish();
 }
 
+// Drags drawn for moments already past, while the run was still on its way to the level, are
+// left out rather than played all at once.
 void ScenarioRun::addRandomDrags(const GameManager& level) {
     std::vector<Action> drags =
         randomDrags(plan.randomDrags, plan.seed, plan.until, level.boardWidth, level.boardHeight);
+    const double elapsed = engine.time() - playStart;
+    std::erase_if(drags, [elapsed](const Action& drag) { return drag.at < elapsed; });
+    const auto ahead = actions.begin() + static_cast<std::ptrdiff_t>(nextAction);
     actions.insert(actions.end(), drags.begin(), drags.end());
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const Action& a, const Action& b) { return a.at < b.at; });
+    std::stable_sort(ahead, actions.end(), [](const Action& a, const Action& b) { return a.at < b.at; });
 }
 
 bool ScenarioRun::hasReached(double sincePlayStart) {
@@ -118,8 +132,8 @@ bool ScenarioRun::hasReached(double sincePlayStart) {
 }
 
 // Whether the scenario asked to stop a while after the level is over, and that while has passed.
-bool ScenarioRun::overLongEnough(const GameManager& level) {
-    if (!plan.stopAfterEnd || level.gameState != GameState::GameOver) {
+bool ScenarioRun::overLongEnough(const GameManager* level) {
+    if (!plan.stopAfterEnd || !level || level->gameState != GameState::GameOver) {
         return false;
     }
     if (!overSince) {
@@ -134,7 +148,33 @@ bool ScenarioRun::isOver(const GameManager& level) {
     return level.gameState == GameState::GameFinalizing || level.gameState == GameState::GameOver;
 }
 
-std::string ScenarioRun::perform(GameManager& level, const Action& action) {
+std::string ScenarioRun::perform(GameManager* level, const Action& action) {
+    if (action.type == "clockForward") {
+        if (localClock) {
+            localClock->advance(action.clockSeconds);
+        } else {
+            engine.log().write(action.origin + ": \"clockForward\" needs the scenario's \"now\"");
+        }
+        return {};
+    }
+    if (action.type == "button") {
+        if (GameObject* button = findButton(action.button)) {
+            engine.input().click(*button);
+        } else {
+            engine.log().write("No object named \"" + action.button + "\" to click");
+        }
+        return {};
+    }
+    if (!level) {
+        if (!action.random) {
+            engine.log().write(action.origin + ": no board to " + action.type + " on in " + engine.activeScene().name());
+        }
+        return {};
+    }
+    return performOnBoard(*level, action);
+}
+
+std::string ScenarioRun::performOnBoard(GameManager& level, const Action& action) {
     for (const ArrayRef& cell : action.cells) {
         if (!level.isInside(cell[0], cell[1])) {
             return action.origin + ": cell [" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
@@ -149,13 +189,9 @@ std::string ScenarioRun::perform(GameManager& level, const Action& action) {
         input.press(level.iBoard(action.cells[0]).position);
         input.move(level.iBoard(action.cells[1]).position);
         input.release(level.iBoard(action.cells[1]).position);
-    } else if (action.type == "tap") {
+    } else {
         input.press(level.iBoard(action.cells[0]).position);
         input.release(level.iBoard(action.cells[0]).position);
-    } else if (GameObject* button = findButton(action.button)) {
-        input.click(*button);
-    } else {
-        engine.log().write("No object named \"" + action.button + "\" to click");
     }
     return {};
 }

@@ -30,11 +30,13 @@ public:
 
 private:
     void addRandomDrags(const GameManager& gm);
+    void setUpClock();
     void followReloads();
     static bool isOver(const GameManager& gm);
     bool hasReached(double sincePlayStart);
-    bool overLongEnough(const GameManager& gm);
-    std::string perform(GameManager& gm, const Action& action);
+    bool overLongEnough(const GameManager* gm);
+    std::string perform(GameManager* gm, const Action& action);
+    std::string performOnBoard(GameManager& gm, const Action& action);
     GameObject* findButton(const std::string& path);
     void end(ScenarioOutcome::Status status, std::string error = {});
 
@@ -44,6 +46,10 @@ private:
     Engine engine;
     GameManager* gm = nullptr;
     Weak<GameManager> followed;
+    // Random drags are drawn once a level scene is there to size them.
+    bool dragsAdded = false;
+    // The local clock the scenario sets and moves; owned by the engine.
+    FixedDateTime* localClock = nullptr;
     ReportTail tail;
     double playStart = 0.0;
     std::optional<double> overSince;
