@@ -215,6 +215,8 @@ int playInWindow(const AppOptions& options) {
         AutoPlayer autoPlayer(session.engine(), input);
         FrameStepper stepper(session);
         WindowKeeper keeper(window, session.engine().prefs());
+        CameraWatch cameras;
+        cameras.cameraIsNew(session.engine());
         fitToWindow(window, renderer, session, input);
         for (bool running = true; running;) {
             SDL_Event event;
@@ -233,6 +235,9 @@ int playInWindow(const AppOptions& options) {
                 autoPlayer.step();
             }
             stepper.advance();
+            if (cameras.cameraIsNew(session.engine())) {
+                fitToWindow(window, renderer, session, input);
+            }
             keeper.update();
             scene.draw();
             adverts.draw();
@@ -286,10 +291,13 @@ int renderScreenshot(const AppOptions& options) {
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
-        fitCameraToScreen(session.engine(), static_cast<float>(options.width),
-                          static_cast<float>(options.height));
+        CameraWatch cameras;
         const int frames = options.frames > 0 ? options.frames : 120;
         for (int frame = 0; frame < frames; ++frame) {
+            if (cameras.cameraIsNew(session.engine())) {
+                fitCameraToScreen(session.engine(), static_cast<float>(options.width),
+                                  static_cast<float>(options.height));
+            }
             tapDue(session.engine(), input, options.taps, frame);
             if (options.autoplay) {
                 autoPlayer.step();
