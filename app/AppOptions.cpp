@@ -31,7 +31,8 @@ const char* appUsage() {
            "  --scene NAME        start in GameMenu, GameMap or GamePlay (the level last chosen)\n"
            "  --seed S            seed the game's chance (default: from the clock)\n"
            "  --data-dir DIR      keep the player's data in DIR\n"
-           "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --size WxH          window size in pixels (default: fits the display; 540x960 with "
+           "--screenshot)\n"
            "  --screenshot FILE   render without a window and write a PNG of the last frame\n"
            "  --frames N          with --screenshot: frames to render first (default 120)\n"
            "  --autoplay          let the game make the moves (for demos and screenshots)\n"
@@ -75,6 +76,7 @@ AppOptions parseAppOptions(int argc, char** argv) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue && readSize(argv[i + 1], options.width, options.height)) {
+            options.sizeChosen = true;
             ++i;
         } else if (arg == "--data-dir" && hasValue) {
             ++i;

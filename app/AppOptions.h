@@ -15,6 +15,8 @@ struct AppOptions {
     int frames = -1;
     int width = 540;
     int height = 960;
+    // Given with --size; otherwise the window takes its size from the display.
+    bool sizeChosen = false;
     bool autoplay = false;
     // Opens the shop over the first scene: "items", "coins", or an item whose purchase popup opens.
     std::string shop;

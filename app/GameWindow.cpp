@@ -5,6 +5,8 @@
 #include "app/GameSession.h"
 #include "app/InputMapper.h"
 #include "app/SceneRenderer.h"
+#include "app/WindowMemory.h"
+#include "app/WindowPlacement.h"
 #include "app/WorldView.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace orchard {
 
@@ -130,6 +133,68 @@ bool handleKey(SDL_Keycode key, SDL_Window* window, SceneRenderer& scene, GameSe
     return true;
 }
 
+std::vector<ScreenRect> usableDisplays() {
+    std::vector<ScreenRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0) {
+            displays.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    return displays;
+}
+
+SDL_Window* openWindow(const AppOptions& options, const PrefsStore& prefs) {
+    const std::vector<ScreenRect> displays = usableDisplays();
+    ScreenRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (!options.sizeChosen && !displays.empty()) {
+        place = openingWindow(lastWindow(prefs), displays);
+    }
+    return SDL_CreateWindow("Orchard", place.x, place.y, place.width, place.height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// Keeps the window's place and size for the next launch. A drag sends a stream of moves and
+// resizes, so the place is written once the window has been still for a moment, and on closing.
+class WindowKeeper {
+public:
+    WindowKeeper(SDL_Window* window, PrefsStore& prefs) : window(window), prefs(prefs) {}
+    ~WindowKeeper() { keep(); }
+    void changed() { dueAt = SDL_GetTicks64() + stillFor; }
+    void update() {
+        if (dueAt != 0 && SDL_GetTicks64() >= dueAt) {
+            keep();
+        }
+    }
+
+private:
+    static constexpr Uint64 stillFor = 500;
+    // Only an ordinary window: a fullscreen or minimised one would open the next launch that way.
+    void keep() {
+        dueAt = 0;
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) {
+            return;
+        }
+        ScreenRect place;
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.width, &place.height);
+        rememberWindow(prefs, place);
+    }
+    SDL_Window* window;
+    PrefsStore& prefs;
+    Uint64 dueAt = 0;
+};
+
+void handleWindowEvent(const SDL_WindowEvent& event, SDL_Window* window, SDL_Renderer* renderer,
+                       GameSession& session, InputMapper& input, WindowKeeper& keeper) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        fitToWindow(window, renderer, session, input);
+    }
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED) {
+        keeper.changed();
+    }
+}
+
 } // namespace
 
 int playInWindow(const AppOptions& options) {
@@ -141,21 +206,22 @@ int playInWindow(const AppOptions& options) {
                      sdl.ok ? "no desktop session found" : SDL_GetError());
         return 2;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Orchard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    GameSession session(options);
+    SDL_Window* window = openWindow(options, session.engine().prefs());
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "orchard: could not open a window (%s)\n", SDL_GetError());
         return 2;
     }
     {
-        GameSession session(options);
         InputMapper input(session.engine());
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
         FrameStepper stepper(session);
+        WindowKeeper keeper(window, session.engine().prefs());
+        CameraWatch cameras;
+        cameras.cameraIsNew(session.engine());
         fitToWindow(window, renderer, session, input);
         for (bool running = true; running;) {
             SDL_Event event;
@@ -170,9 +236,8 @@ int playInWindow(const AppOptions& options) {
                     running = handleKey(event.key.keysym.sym, window, scene, session) && running;
                 } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
                     session.engine().input().setKeyHeld(keys::escape, false);
-                } else if (event.type == SDL_WINDOWEVENT &&
-                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    fitToWindow(window, renderer, session, input);
+                } else if (event.type == SDL_WINDOWEVENT) {
+                    handleWindowEvent(event.window, window, renderer, session, input, keeper);
                 } else if (!adverts.handle(event)) {
                     input.handle(event);
                 }
@@ -181,6 +246,10 @@ int playInWindow(const AppOptions& options) {
                 autoPlayer.step();
             }
             stepper.advance();
+            if (cameras.cameraIsNew(session.engine())) {
+                fitToWindow(window, renderer, session, input);
+            }
+            keeper.update();
             scene.draw();
             adverts.draw();
             SDL_RenderPresent(renderer);
@@ -233,10 +302,13 @@ int renderScreenshot(const AppOptions& options) {
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
-        fitCameraToScreen(session.engine(), static_cast<float>(options.width),
-                          static_cast<float>(options.height));
+        CameraWatch cameras;
         const int frames = options.frames > 0 ? options.frames : 120;
         for (int frame = 0; frame < frames; ++frame) {
+            if (cameras.cameraIsNew(session.engine())) {
+                fitCameraToScreen(session.engine(), static_cast<float>(options.width),
+                                  static_cast<float>(options.height));
+            }
             tapDue(session.engine(), input, options.taps, frame);
             if (options.autoplay) {
                 autoPlayer.step();

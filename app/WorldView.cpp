@@ -37,4 +37,14 @@ void fitCameraToScreen(Engine& engine, float width, float height) {
     }
 }
 
+bool CameraWatch::cameraIsNew(Engine& engine) {
+    Camera* camera = engine.mainCamera();
+    GameObject* now = camera ? &camera->gameObject() : nullptr;
+    if (now == fitted.get()) {
+        return false;
+    }
+    fitted = now ? now->handle() : Weak<GameObject>();
+    return now != nullptr;
+}
+
 } // namespace orchard

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Vec.h"
+#include "platform/Weak.h"
 
 namespace orchard {
 
 class Engine;
+class GameObject;
 
 // Maps world units to screen pixels through the main camera, and back for the pointer.
 struct WorldView {
@@ -24,5 +26,15 @@ constexpr float smallestVisibleHalfHeight = 8.f;
 
 // Sets the screen size and fits the camera to it so the whole board stays visible.
 void fitCameraToScreen(Engine& engine, float width, float height);
+
+// Tells when a scene has come in with a camera of its own, which still has its built size and so
+// must be fitted to the screen before it draws.
+class CameraWatch {
+public:
+    bool cameraIsNew(Engine& engine);
+
+private:
+    Weak<GameObject> fitted;
+};
 
 } // namespace orchard

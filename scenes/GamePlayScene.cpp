@@ -26,6 +26,7 @@
 #include "scenes/BoosterTray.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameTemplates.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/LevelMenus.h"
 
 #include <cmath>
@@ -424,8 +425,9 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     buildResultLayers(scene, goals);
     buildRefusedLevelNotice(scene);
     scene.createObject("GridOverlay").addComponent<VisualizedGrid>().gm = &gm;
-    buildBoosterTray(scene, level);
-    buildBasketTray(scene, level);
+    GameObject& boosterTray = buildBoosterTray(scene, level);
+    const GameObject& basketTray = buildBasketTray(scene, level);
+    buildLandscapeLayout(scene, hud, level, boosterTray, basketTray);
     buildLevelMenus(scene, settings);
 }
 

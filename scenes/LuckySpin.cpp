@@ -26,6 +26,8 @@ constexpr int popupLayer = 66;
 constexpr float spinDepth = -60.f;
 // The prizes sit this far from the wheel's centre, where the pointer reaches.
 constexpr float prizeRadiusPixels = 182.f;
+// The dimmed cover reaches past the edges of the widest screen the level is framed for.
+constexpr float coverPixels = 3200.f;
 
 constexpr ArtSize frameArt{640.f, 900.f};
 constexpr ArtSize countdownArt{400.f, 120.f};
@@ -122,10 +124,10 @@ void buildSpinLayer(GameObject& root) {
     // The whole screen, dimmed: while the spin is open nothing under it takes a press.
     auto& fade = root.addComponent<SpriteRenderer>();
     fade.sprite = "art/ui/menu/fade";
-    fade.width = units(1600.f);
-    fade.height = units(1600.f);
+    fade.width = units(coverPixels);
+    fade.height = units(coverPixels);
     fade.sortingOrder = spinLayer - 1;
-    addPressArea(root, 1600.f, 1600.f);
+    addPressArea(root, coverPixels, coverPixels);
     GameObject& layer = root.createChild("LayerSpin");
     auto& frame = layer.addComponent<SpriteRenderer>();
     frame.sprite = "art/ui/spin/frame";

@@ -984,6 +984,17 @@ def panel_svg():
     return s
 
 
+def side_panel_svg():
+    """The panels beside the board on a wide screen, in the heads-up display's look, 4.8 x 4.3 cells."""
+    s = Svg(480, 430)
+    s.add(el("rect", x=6, y=10, width=468, height=414, rx=34, fill="#140c30", fill_opacity=0.3))
+    s.add(el("rect", x=6, y=5, width=468, height=414, rx=34, fill=s.linear(
+        [(0, "#5a5f9e"), (1, "#33376c")], 0, 5, 0, 419, fade=0.88), stroke="#ffffff",
+        stroke_width=3, stroke_opacity=0.35))
+    s.add(el("rect", x=22, y=12, width=436, height=34, rx=17, fill="#ffffff", fill_opacity=0.12))
+    return s
+
+
 def board_svg():
     s = Svg(700, 900)
     s.add(el("rect", x=6, y=10, width=688, height=886, rx=40, fill="#0c0820", fill_opacity=0.35))
@@ -1515,6 +1526,7 @@ def all_sprites():
     sprites["ui/tick"] = tick_svg()
     sprites["ui/halo"] = halo_svg()
     sprites["ui/panel"] = panel_svg()
+    sprites["ui/sidePanel"] = side_panel_svg()
     sprites["ui/board"] = board_svg()
     sprites["ui/basket"] = basket_svg()
     sprites["ui/starGauge"] = star_gauge_svg()
