@@ -10,8 +10,8 @@
 #include "meta/Data.h"
 #include "meta/LayerShopControll.h"
 #include "meta/LayerSpinControll.h"
-#include "meta/SpinTime.h"
 #include "meta/PopupBuyItem.h"
+#include "meta/SpinTime.h"
 #include "platform/Engine.h"
 #include "sim/BoardTokens.h"
 #include "worldmap/ReadDataMap.h"
@@ -259,7 +259,8 @@ ordered levelReport(Engine& engine, GameManager* gm, const ReportTail& tail) {
     if (const ReadDataMap* levels = engine.activeScene().findComponent<ReadDataMap>()) {
         report["map"] = mapReport(*levels);
     }
-    if (engine.activeScene().name() != "GamePlay" || engine.activeScene().findComponent<LayerSpinControll>()) {
+    if (engine.activeScene().name() != "GamePlay" ||
+        engine.activeScene().findComponent<LayerSpinControll>()) {
         report["spin"] = spinReport(engine, tail);
     }
     return report;

@@ -122,9 +122,9 @@ void ScenarioRun::addRandomDrags(const GameManager& level) {
         randomDrags(plan.randomDrags, plan.seed, plan.until, level.boardWidth, level.boardHeight);
     const double elapsed = engine.time() - playStart;
     std::erase_if(drags, [elapsed](const Action& drag) { return drag.at < elapsed; });
-    const auto ahead = actions.begin() + static_cast<std::ptrdiff_t>(nextAction);
     actions.insert(actions.end(), drags.begin(), drags.end());
-    std::stable_sort(ahead, actions.end(), [](const Action& a, const Action& b) { return a.at < b.at; });
+    std::stable_sort(actions.begin() + static_cast<std::ptrdiff_t>(nextAction), actions.end(),
+                     [](const Action& a, const Action& b) { return a.at < b.at; });
 }
 
 bool ScenarioRun::hasReached(double sincePlayStart) {
@@ -167,7 +167,8 @@ std::string ScenarioRun::perform(GameManager* level, const Action& action) {
     }
     if (!level) {
         if (!action.random) {
-            engine.log().write(action.origin + ": no board to " + action.type + " on in " + engine.activeScene().name());
+            engine.log().write(action.origin + ": no board to " + action.type + " on in " +
+                               engine.activeScene().name());
         }
         return {};
     }
