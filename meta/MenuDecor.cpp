@@ -23,13 +23,18 @@ Routine ControllerAnimation::wave(int everySeconds) {
     }
 }
 
+// The mirrored copies that widen the background on a landscape screen show the same picture.
 void ChangeBackGround::start() {
-    auto* picture = gameObject().getComponent<SpriteRenderer>();
-    if (ListBackground.empty() || !picture) {
+    std::vector<SpriteRenderer*> pictures = gameObject().getComponentsInChildren<SpriteRenderer>(true);
+    if (ListBackground.empty() || pictures.empty()) {
         engine().log().write("ChangeBackGround on \"" + gameObject().name + "\" has no background to show");
         return;
     }
-    picture->sprite = ListBackground[engine().random().range(0, static_cast<int>(ListBackground.size()))];
+    const std::string& chosen = ListBackground[static_cast<size_t>(
+        engine().random().range(0, static_cast<int>(ListBackground.size())))];
+    for (SpriteRenderer* picture : pictures) {
+        picture->sprite = chosen;
+    }
 }
 
 void GM_ButtonController::onPointerDown() {

@@ -22,7 +22,7 @@ private:
     Routine wave(int everySeconds);
 };
 
-// Gives the object's picture one of the backgrounds, chosen when it starts.
+// Gives the object's pictures one of the backgrounds, chosen when it starts.
 class ChangeBackGround : public Component {
 public:
     std::vector<std::string> ListBackground;

@@ -25,14 +25,21 @@ constexpr float backgroundScale = 1.8f;
 // How long the farmer's wave lasts before the arm comes down.
 constexpr float waveSeconds = 1.2f;
 
+// A mirrored copy on each side carries the scene on to the edges of a landscape screen.
 void buildBackground(Scene& scene) {
     GameObject& background = scene.createObject("Background");
     background.transform.localPosition = {0.f, 0.f, 20.f};
-    auto& picture = background.addComponent<SpriteRenderer>();
-    picture.width = units(backgroundArt.width * backgroundScale);
-    picture.height = units(backgroundArt.height * backgroundScale);
-    picture.sortingOrder = backgroundLayer;
-    picture.partOfBackdrop = true;
+    const float width = units(backgroundArt.width * backgroundScale);
+    for (int side = -1; side <= 1; ++side) {
+        GameObject& copy = side == 0 ? background : background.createChild(side < 0 ? "Left" : "Right");
+        copy.transform.localPosition.x = static_cast<float>(side) * width;
+        copy.transform.localScale.x = side == 0 ? 1.f : -1.f;
+        auto& picture = copy.addComponent<SpriteRenderer>();
+        picture.width = width;
+        picture.height = units(backgroundArt.height * backgroundScale);
+        picture.sortingOrder = backgroundLayer;
+        picture.partOfBackdrop = true;
+    }
     background.addComponent<ChangeBackGround>().ListBackground = {
         "art/ui/mainmenu/background1", "art/ui/mainmenu/background2", "art/ui/mainmenu/background3"};
 }

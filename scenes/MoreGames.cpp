@@ -66,6 +66,10 @@ GameObject& buildLayer(Scene& scene, GameObject& host, LayerMoreGame& list) {
     GameObject& title = scene.createObject("MoreGamesTitle", &layer);
     title.transform.localPosition = {0.f, 4.f, -1.f};
     addWords(title, "More games", 0.6f, layerOrder + 1);
+    // The list has no source yet; the button has already opened the developer's page.
+    GameObject& note = scene.createObject("MoreGamesNote", &layer);
+    note.transform.localPosition = {0.f, 3.f, -1.f};
+    addWords(note, "Our other games open in the store", 0.3f, layerOrder + 1);
     GameObject& content = scene.createObject("Content", &layer);
     content.transform.localPosition = {0.f, 2.f, -1.f};
     GameObject& close = scene.createObject("btnCloseMoreGame", &layer);

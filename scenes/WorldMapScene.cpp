@@ -33,16 +33,16 @@ constexpr int popupLayer = 50;
 
 // The path climbs from level 1 near the bottom of the screen, swinging left and right.
 constexpr float firstLevelY = -4.6f;
-constexpr float levelSpacing = 2.1f;
+constexpr float levelSpacing = 2.3f;
 constexpr float swingWidth = 2.1f;
-constexpr float swingPerLevel = 0.85f;
+constexpr float swingPerLevel = 1.6f;
 constexpr int stonesBetweenLevels = 3;
 // The last level stops this far below the screen's middle when scrolled to the top.
 constexpr float topMargin = 3.f;
 constexpr ArtSize segmentArt{540.f, 960.f};
 constexpr float segmentScale = 1.8f;
 constexpr ArtSize popupArt{600.f, 700.f};
-constexpr ArtSize barArt{640.f, 142.f};
+constexpr ArtSize barArt{580.f, 129.f};
 constexpr const char* missionTemplate = "Prefabs/Map/ItemMission";
 
 // A point of the path, t counted in levels from level 1.
@@ -50,16 +50,22 @@ Vec3 pathPoint(float t) {
     return {swingWidth * std::sin(t * swingPerLevel), firstLevelY + t * levelSpacing, 0.f};
 }
 
+// Rows of meadow under the whole path, each with a mirrored copy either side for wide screens.
 void addGround(GameObject& path, int levels) {
+    const float tileWidth = units(segmentArt.width * segmentScale);
     const float tileHeight = units(segmentArt.height * segmentScale);
     const float top = pathPoint(static_cast<float>(levels)).y + tileHeight;
     int index = 0;
     for (float y = firstLevelY - tileHeight * 0.25f; y < top; y += tileHeight, ++index) {
-        GameObject& tile =
-            addPicture(path, "Ground" + std::to_string(index),
-                       index % 2 == 0 ? "art/ui/map/segment" : "art/ui/map/segment2", {0.f, y, 10.f},
-                       segmentArt.width * segmentScale, segmentArt.height * segmentScale, groundLayer);
-        tile.getComponent<SpriteRenderer>()->partOfBackdrop = true;
+        for (int side = -1; side <= 1; ++side) {
+            GameObject& tile =
+                addPicture(path, "Ground" + std::to_string(index),
+                           index % 2 == 0 ? "art/ui/map/segment" : "art/ui/map/segment2",
+                           {static_cast<float>(side) * tileWidth, y, 10.f}, segmentArt.width * segmentScale,
+                           segmentArt.height * segmentScale, groundLayer);
+            tile.transform.localScale.x = side == 0 ? 1.f : -1.f;
+            tile.getComponent<SpriteRenderer>()->partOfBackdrop = true;
+        }
     }
 }
 
@@ -150,7 +156,7 @@ GameObject& buildPopup(Scene& scene, ReadDataMap& levels, ControllerButtonMap& m
         addLabel(card, "txtLevel", "", popupArt.at(300.f, 70.f), 56.f, lightText, popupLayer + 1));
     addLabel(card, "caption", "Goal", popupArt.at(300.f, 185.f), 40.f, darkText, popupLayer + 1);
     levels.txtScore = Component::weakOf(
-        addLabel(card, "txtScore", "", popupArt.at(300.f, 260.f), 64.f, darkText, popupLayer + 1));
+        addLabel(card, "txtScore", "", popupArt.at(300.f, 252.f), 64.f, lightText, popupLayer + 1));
     GameObject& missions = card.createChild("parentMission");
     missions.transform.localPosition = popupArt.at(300.f, 380.f);
     missions.addComponent<RowLayout>().spacing = units(150.f);
@@ -186,9 +192,9 @@ GameObject& addCounter(GameObject& bar, const std::string& name, const std::stri
     // The art's pockets, placed in its own 540 x 120 units.
     constexpr float artScale = barArt.width / 540.f;
     pocket.transform.localPosition = barArt.at(x * artScale, 60.f * artScale);
-    addPicture(pocket, "Icon", icon, {units(-62.f), 0.f, -0.1f}, 64.f, 64.f, barLayer + 1);
+    addPicture(pocket, "Icon", icon, {units(-92.f), 0.f, -0.1f}, 50.f, 50.f, barLayer + 1);
     text = Component::weakOf(
-        addLabel(pocket, "Count", "0", {units(24.f), 0.f, -0.1f}, 40.f, lightText, barLayer + 1));
+        addLabel(pocket, "Count", "0", {units(30.f), 0.f, -0.1f}, 28.f, lightText, barLayer + 1));
     return pocket;
 }
 
