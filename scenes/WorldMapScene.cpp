@@ -154,9 +154,12 @@ GameObject& buildPopup(Scene& scene, ReadDataMap& levels, ControllerButtonMap& m
     card.transform.localScale = {0.9f, 0.9f, 1.f};
     levels.txtLevel = Component::weakOf(
         addLabel(card, "txtLevel", "", popupArt.at(300.f, 70.f), 56.f, lightText, popupLayer + 1));
-    addLabel(card, "caption", "Goal", popupArt.at(300.f, 185.f), 40.f, darkText, popupLayer + 1);
+    levels.txtGoal = Component::weakOf(
+        addLabel(card, "txtGoal", "Goal", popupArt.at(300.f, 170.f), 36.f, darkText, popupLayer + 1));
     levels.txtScore = Component::weakOf(
         addLabel(card, "txtScore", "", popupArt.at(300.f, 252.f), 64.f, lightText, popupLayer + 1));
+    levels.txtLimit = Component::weakOf(
+        addLabel(card, "txtLimit", "", popupArt.at(300.f, 252.f), 48.f, lightText, popupLayer + 1));
     GameObject& missions = card.createChild("parentMission");
     missions.transform.localPosition = popupArt.at(300.f, 380.f);
     missions.addComponent<RowLayout>().spacing = units(150.f);

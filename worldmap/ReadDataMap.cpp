@@ -193,6 +193,7 @@ void ReadDataMap::ReadMission(const std::string& name) {
         }
         return;
     }
+    describeGoal(*record);
     if (record->taregtScore && !record->targetFruit && !record->targetBug) {
         if (TextMesh* score = txtScore.get()) {
             score->text = std::to_string(record->score1);
@@ -201,6 +202,22 @@ void ReadDataMap::ReadMission(const std::string& name) {
         showFruitGoals(*record);
     } else if (record->targetBug && !record->targetFruit) {
         showWormGoals(*record);
+    }
+}
+
+void ReadDataMap::describeGoal(const GP_ClassData& record) {
+    const bool scoreOnly = record.taregtScore && !record.targetFruit && !record.targetBug;
+    if (TextMesh* goal = txtGoal.get()) {
+        goal->text = scoreOnly            ? "Reach the score"
+                     : record.targetFruit ? "Catch the fruit"
+                     : record.targetBug   ? "Bring the worms home"
+                     : record.targetBom   ? "Defuse the fruit bombs"
+                                          : "Goal";
+    }
+    if (TextMesh* limit = txtLimit.get()) {
+        const bool timed = record.targetTime && !record.targetMove;
+        const int given = timed ? static_cast<int>(record.timeGiven) : record.move;
+        limit->text = scoreOnly ? "" : std::to_string(given) + (timed ? " seconds" : " moves");
     }
 }
 

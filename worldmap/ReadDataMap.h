@@ -49,6 +49,9 @@ public:
     std::vector<std::string> lstSpriteBug;
     Weak<TextMesh> txtScore;
     Weak<TextMesh> txtLevel;
+    // What the goal asks in words, and the moves or seconds given where no target score shows.
+    Weak<TextMesh> txtGoal;
+    Weak<TextMesh> txtLimit;
     std::vector<Weak<GameObject>> lstItemMission;
     int level = 0;
 
@@ -72,6 +75,7 @@ private:
     void showStars(GameObject& levelObject, int state, int stars);
     void placeAvatar(int index);
     void clearMissions();
+    void describeGoal(const GP_ClassData& record);
     void showFruitGoals(const GP_ClassData& record);
     void showWormGoals(const GP_ClassData& record);
     GameObject* addMissionLine(const std::string& picture, int amount);

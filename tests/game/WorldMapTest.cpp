@@ -152,13 +152,20 @@ TEST(WorldMap, ThePopupShowsTheChosenLevelsGoal) {
     struct Case {
         const char* button;
         std::string title;
+        std::string goal;
         std::string score;
+        std::string limit;
         std::vector<std::pair<std::string, std::string>> lines;
     };
     const Case cases[] = {
-        {"Level1", "Level 1", "", {{"15/15", "art/fruit/apple"}}},
-        {"Level2", "Level 2", "", {{"3/3", "art/pieces/worm1"}, {"2/2", "art/pieces/worm2"}}},
-        {"Level3", "Level 3", "1500", {}},
+        {"Level1", "Level 1", "Catch the fruit", "", "30 moves", {{"15/15", "art/fruit/apple"}}},
+        {"Level2",
+         "Level 2",
+         "Bring the worms home",
+         "",
+         "30 moves",
+         {{"3/3", "art/pieces/worm1"}, {"2/2", "art/pieces/worm2"}}},
+        {"Level3", "Level 3", "Reach the score", "1500", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -166,7 +173,9 @@ TEST(WorldMap, ThePopupShowsTheChosenLevelsGoal) {
         map.engine().step();
         EXPECT_TRUE(map.popupOpen());
         EXPECT_EQ(map.levels().txtLevel->text, c.title);
+        EXPECT_EQ(map.levels().txtGoal->text, c.goal);
         EXPECT_EQ(map.levels().txtScore->text, c.score);
+        EXPECT_EQ(map.levels().txtLimit->text, c.limit);
         std::vector<std::pair<std::string, std::string>> lines;
         for (GameObject* line : map.find("parentMission").children()) {
             lines.emplace_back(line->children()[0]->getComponent<TextMesh>()->text,
