@@ -32,7 +32,7 @@ constexpr int barLayer = 30;
 constexpr int popupLayer = 50;
 
 // The path climbs from level 1 near the bottom of the screen, swinging left and right.
-constexpr float firstLevelY = -4.6f;
+constexpr float firstLevelY = -4.0f;
 constexpr float levelSpacing = 2.3f;
 constexpr float swingWidth = 2.1f;
 constexpr float swingPerLevel = 1.6f;
@@ -44,6 +44,8 @@ constexpr float segmentScale = 1.8f;
 constexpr ArtSize popupArt{600.f, 700.f};
 constexpr ArtSize barArt{580.f, 129.f};
 constexpr const char* missionTemplate = "Prefabs/Map/ItemMission";
+// The bottom buttons stand clear of the banner advert shown along the bottom once a level is chosen.
+constexpr float bottomRowPixels = 150.f;
 
 // A point of the path, t counted in levels from level 1.
 Vec3 pathPoint(float t) {
@@ -217,7 +219,7 @@ void buildBars(Scene& scene, ControllerButtonMap& map) {
     auto& leftAnchor = left.addComponent<AnchorMultiResolution>();
     leftAnchor.anchor = AnchorMultiResolution::ScreenAnchor::BottomLeft;
     leftAnchor.xTransform = units(80.f);
-    leftAnchor.yTransform = units(90.f);
+    leftAnchor.yTransform = units(bottomRowPixels);
     left.transform.localPosition.z = -10.f;
     map.btnBack = addButton(left, "btnBack", "art/ui/map/backButton", {}, 120.f, 120.f, barLayer).handle();
     map.btnMore =
@@ -228,7 +230,7 @@ void buildBars(Scene& scene, ControllerButtonMap& map) {
     auto& rightAnchor = right.addComponent<AnchorMultiResolution>();
     rightAnchor.anchor = AnchorMultiResolution::ScreenAnchor::BottomRight;
     rightAnchor.xTransform = -units(80.f);
-    rightAnchor.yTransform = units(90.f);
+    rightAnchor.yTransform = units(bottomRowPixels);
     right.transform.localPosition.z = -10.f;
     map.ButtonSpin = addButton(right, "ButtonSpin", "art/ui/map/spinButton", {units(-140.f), 0.f, 0.f}, 120.f,
                                120.f, barLayer)
