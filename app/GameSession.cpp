@@ -4,6 +4,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "level/RefusedLevelNotice.h"
+#include "level/WinningConditions.h"
 #include "meta/LayerShopControll.h"
 #include "meta/MusicControll.h"
 #include "platform/native/NativeSetup.h"
@@ -63,11 +64,37 @@ void GameSession::openFirstScene(const AppOptions& options) {
     shownScene = &game.activeScene();
 }
 
+namespace {
+
+// A hurried end of level runs this many frames in the time of one.
+constexpr double hurriedSpeed = 4.0;
+
+bool levelIsEnding(Engine& engine) {
+    const GameManager* gm = BrixUtils::gm(engine);
+    const WinningConditions* goal = WinningConditions::of(engine);
+    const bool ending =
+        gm && (gm->gameState == GameState::GameFinalizing || gm->gameState == GameState::GameOver);
+    return ending && goal && !goal->resultReady;
+}
+
+} // namespace
+
+void GameSession::notePress() {
+    if (levelIsEnding(game)) {
+        hurryAsked = true;
+    }
+}
+
+double GameSession::speed() {
+    return hurryAsked && levelIsEnding(game) ? hurriedSpeed : 1.0;
+}
+
 void GameSession::step() {
     game.step();
     localAdverts->deliverLoads();
     if (shownScene != &game.activeScene()) {
         shownScene = &game.activeScene();
+        hurryAsked = false;
         offerInsteadOfRefused();
     }
     const RefusedLevelNotice* notice = game.activeScene().findComponent<RefusedLevelNotice>();

@@ -23,6 +23,11 @@ public:
     void toggleSound();
     // Takes up the level offered in place of a refused one, as a tap on the notice does.
     void takeOffer();
+    // The player pressed somewhere: during the end of a level, before its card stands, that asks
+    // to hurry it on.
+    void notePress();
+    // How many times faster than real time the game should run now: the same frames, sooner.
+    double speed();
 
 private:
     void openFirstScene(const AppOptions& options);
@@ -38,6 +43,8 @@ private:
     int lastPlayable = 1;
     // The scene the session last looked at, to notice when another one loads.
     const Scene* shownScene = nullptr;
+    // A press asked to hurry the end of the level in this scene.
+    bool hurryAsked = false;
 };
 
 } // namespace orchard

@@ -33,7 +33,8 @@ public:
     explicit FrameStepper(GameSession& session) : session(session), last(SDL_GetPerformanceCounter()) {}
     void advance() {
         const uint64_t now = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        owed += session.speed() * static_cast<double>(now - last) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         // After a stall (a dragged window, a breakpoint) the game skips ahead a little, not for seconds.
         owed = std::min(owed, 0.25);
@@ -239,6 +240,9 @@ int playInWindow(const AppOptions& options) {
                 } else if (event.type == SDL_WINDOWEVENT) {
                     handleWindowEvent(event.window, window, renderer, session, input, keeper);
                 } else if (!adverts.handle(event)) {
+                    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+                        session.notePress();
+                    }
                     input.handle(event);
                 }
             }

@@ -43,6 +43,14 @@ std::string lossWords(const std::string& reason) {
     return "Goal not reached";
 }
 
+// Nothing better had been stored for this level before this win.
+bool isNewBest(Engine& engine, int stars) {
+    const int level = engine.prefs().getInt("level");
+    const Levemapmanager record = MapProgress::read(engine.prefs(), engine.log());
+    const auto index = static_cast<size_t>(level - 1);
+    return level >= 1 && (index >= record.LevelMaps.size() || record.LevelMaps[index].Star < stars);
+}
+
 } // namespace
 
 // The player stops at once and the result is settled there; the board plays on while a won
@@ -143,6 +151,7 @@ bool WinningConditions::isWon(long long scoreNow) const {
 Routine WinningConditions::validateWinLose() {
     const long long finalScore = gm->score;
     const int stars = starsFor(finalScore);
+    revealResult(wonAtEnd, stars);
     for (int i = 0; i < stars; ++i) {
         co_await wait(starStep);
         showStar(static_cast<size_t>(i));
@@ -165,7 +174,7 @@ void WinningConditions::showStar(size_t index) {
     }
 }
 
-void WinningConditions::ShowLayerGameover(bool playerWon, int star) {
+void WinningConditions::revealResult(bool playerWon, int star) {
     if (!GameOverMessage.get()) {
         return;
     }
@@ -173,16 +182,45 @@ void WinningConditions::ShowLayerGameover(bool playerWon, int star) {
     const std::string score = std::to_string(gm->score);
     GameEvents::of(engine()).emit({.type = GameEventType::resultShown, .won = playerWon});
     if (playerWon) {
-        pullTrigger(LayerWinAnim.get(), "LayerWinShow");
         show(txtWinLevel, level);
         show(txtWinScore, score);
-        SaveLevel(star);
+        show(txtWinGoal, goalSummary());
+        if (GameObject* best = NewBest.get()) {
+            best->setActive(star > 0 && isNewBest(engine(), star));
+        }
+        pullTrigger(LayerWinAnim.get(), "LayerWinShow");
         return;
     }
     show(txtFailLevel, level);
     show(txtFailScore, score);
     show(txtFailReason, lossWords(endReason));
     pullTrigger(LayerGameOverAnim.get(), "LayerGameOverShow");
+}
+
+// The result stands: a win is saved, and the card's buttons lead on.
+void WinningConditions::ShowLayerGameover(bool playerWon, int star) {
+    if (!GameOverMessage.get()) {
+        return;
+    }
+    if (playerWon) {
+        SaveLevel(star);
+    }
+    pullTrigger(playerWon ? LayerWinAnim.get() : LayerGameOverAnim.get(),
+                playerWon ? "LayerWinReady" : "LayerGameOverReady");
+    resultReady = true;
+}
+
+std::string WinningConditions::goalSummary() const {
+    if (isGetTypesGame) {
+        return "Every fruit caught";
+    }
+    if (isTreasureGame) {
+        return "Every worm brought home";
+    }
+    if (isFruitBom) {
+        return "No fruit bomb went off";
+    }
+    return "Target score reached";
 }
 
 // Every tenth level won invites the player to share.

@@ -88,6 +88,11 @@ public:
     Weak<TextMesh> txtFailLevel;
     // The lose layer's line that says why the level was lost.
     Weak<TextMesh> txtFailReason;
+    // The win layer's line that says what was achieved, and its mark of a new best.
+    Weak<TextMesh> txtWinGoal;
+    Weak<GameObject> NewBest;
+    // The result card is up and its buttons lead on; until then a tap may hurry the end.
+    bool resultReady = false;
     std::string SauBom;
     Weak<GameObject> halo;
     Weak<GameObject> LayerShare;
@@ -151,7 +156,10 @@ public:
     // The end of the level: leftovers into specials, the specials fired, then the result.
     Routine gameOver();
     Routine validateWinLose();
+    // The card comes up before its stars, so they land on it one by one.
+    void revealResult(bool playerWon, int star);
     void ShowLayerGameover(bool playerWon, int star);
+    std::string goalSummary() const;
     void SaveLevel(int star);
     int starsFor(long long finalScore) const;
     bool isWon(long long scoreNow) const;

@@ -44,6 +44,9 @@ constexpr int hudLayer = 30;
 constexpr int bannerLayer = 40;
 constexpr int resultLayer = 50;
 constexpr int noticeLayer = 60;
+// The result card grows from this size to its own as it comes up.
+constexpr float resultCardStartScale = 0.6f;
+constexpr float resultCardScaleSeconds = 0.35f;
 
 void applyOrLog(Scene& scene, const std::string& error) {
     if (!error.empty()) {
@@ -240,9 +243,10 @@ void buildStarGauge(Scene& scene, GameObject& hud) {
     }
 }
 
-// A result layer: hidden until its show trigger's clip brings it up over everything.
+// A result layer: hidden until its show trigger's clip dims the board and scales the card in; its
+// buttons ("Buttons") come once the ready trigger says the result stands.
 GameObject& buildResultLayer(Scene& scene, const std::string& name, const std::string& art,
-                             const std::string& showTrigger, const std::string& title) {
+                             const std::string& trigger, const std::string& title) {
     GameObject& layer = scene.createObject(name);
     layer.transform.localPosition = {0.f, 0.5f, -50.f};
     auto& backdrop = layer.addComponent<SpriteRenderer>();
@@ -250,7 +254,26 @@ GameObject& buildResultLayer(Scene& scene, const std::string& name, const std::s
     backdrop.width = 7.f;
     backdrop.height = 6.f;
     backdrop.sortingOrder = resultLayer;
-    layer.addComponent<Animator>().clips[showTrigger] = [](GameObject& shown) { shown.setActive(true); };
+    GameObject& dim = scene.createObject(name + "Dim", &layer);
+    dim.transform.localPosition = {0.f, -0.5f, 1.f};
+    auto& shade = dim.addComponent<SpriteRenderer>();
+    shade.sprite = "art/ui/menu/fade";
+    shade.width = shade.height = 60.f;
+    shade.sortingOrder = resultLayer - 1;
+    GameObject& buttons = scene.createObject("Buttons", &layer);
+    buttons.setActive(false);
+    auto& animator = layer.addComponent<Animator>();
+    animator.clips[trigger + "Show"] = [](GameObject& shown) {
+        shown.setActive(true);
+        shown.transform.localScale = {resultCardStartScale, resultCardStartScale, 1.f};
+        shown.engine().tweens().scale(shown, {1.f, 1.f, 1.f}, resultCardScaleSeconds).ease(Ease::easeOutBack);
+    };
+    animator.clips[trigger + "Ready"] = [](GameObject& shown) {
+        if (GameObject* row = shown.findChild("Buttons")) {
+            row->setActive(true);
+            shown.engine().tweens().punchScale(*row, {0.15f, 0.15f, 0.f}, 0.3f);
+        }
+    };
     TextMesh& heading = addText(scene, name + "Title", {0.f, 2.3f, 0.f}, 0.7f, &layer);
     heading.text = title;
     heading.sortingOrder = resultLayer + 1;
@@ -272,11 +295,20 @@ TextMesh& addResultText(Scene& scene, const std::string& name, const std::string
 // be shown.
 void buildResultLayers(Scene& scene, WinningConditions& goals) {
     goals.GameOverMessage = scene.createObject("GameOverMessage").handle();
-    GameObject& win =
-        buildResultLayer(scene, "LayerWin", "art/ui/layerWin", "LayerWinShow", "Level complete");
+    GameObject& win = buildResultLayer(scene, "LayerWin", "art/ui/layerWin", "LayerWin", "Level complete");
     goals.LayerWinAnim = Component::weakOf(*win.getComponent<Animator>());
     goals.txtWinLevel = Component::weakOf(addResultText(scene, "txtWinLevel", "Level", -0.6f, win));
     goals.txtWinScore = Component::weakOf(addResultText(scene, "txtWinScore", "Score", -1.4f, win));
+    TextMesh& summary = addText(scene, "txtWinGoal", {0.f, -0.02f, 0.f}, 0.34f, &win);
+    summary.color = {0.17f, 0.22f, 0.45f, 1.f};
+    summary.sortingOrder = resultLayer + 1;
+    goals.txtWinGoal = Component::weakOf(summary);
+    TextMesh& best = addText(scene, "NewBest", {0.f, 3.15f, -0.5f}, 0.46f, &win);
+    best.text = "New best!";
+    best.color = {1.f, 0.85f, 0.2f, 1.f};
+    best.sortingOrder = resultLayer + 3;
+    best.gameObject().setActive(false);
+    goals.NewBest = best.gameObject().handle();
     for (int i = 0; i < 3; ++i) {
         GameObject& star = scene.createObject("Star" + std::to_string(i + 1), &win);
         star.transform.localPosition = {1.7f * static_cast<float>(i - 1), i == 1 ? 1.2f : 0.9f, 0.f};
@@ -291,7 +323,7 @@ void buildResultLayers(Scene& scene, WinningConditions& goals) {
         goals.Starts.push_back(star.handle());
     }
     GameObject& lose =
-        buildResultLayer(scene, "LayerGameOver", "art/ui/layerGameOver", "LayerGameOverShow", "Out of luck");
+        buildResultLayer(scene, "LayerGameOver", "art/ui/layerGameOver", "LayerGameOver", "Out of luck");
     goals.LayerGameOverAnim = Component::weakOf(*lose.getComponent<Animator>());
     goals.txtFailLevel = Component::weakOf(addResultText(scene, "txtFailLevel", "Level", -0.2f, lose));
     goals.txtFailScore = Component::weakOf(addResultText(scene, "txtFailScore", "Score", -1.f, lose));

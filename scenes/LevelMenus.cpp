@@ -118,12 +118,19 @@ GameObject& addMenuButton(Scene& scene, GameObject& parent, const std::string& n
     return button;
 }
 
+// The buttons go in the card's "Buttons" row, which shows once the result stands.
+GameObject* buttonRowOf(Scene& scene, const char* card) {
+    GameObject* layer = scene.find(card, true);
+    GameObject* row = layer ? layer->findChild("Buttons") : nullptr;
+    return row ? row : layer;
+}
+
 void buildResultButtons(Scene& scene) {
-    if (GameObject* win = scene.find("LayerWin", true)) {
+    if (GameObject* win = buttonRowOf(scene, "LayerWin")) {
         addNextButton(scene, *win);
         addCloseButton(scene, *win, "btnCloseWin");
     }
-    if (GameObject* lose = scene.find("LayerGameOver", true)) {
+    if (GameObject* lose = buttonRowOf(scene, "LayerGameOver")) {
         // Under the reason for the loss, across the card's lower edge.
         addCardButton(scene, *lose, "btnRetry", GP_ControllerButtonLayer::TypeButton::btnRetry,
                       "art/ui/retry", {0.f, -2.95f, -1.f}, 1.15f, 1.15f);

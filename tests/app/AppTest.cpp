@@ -160,6 +160,27 @@ TEST(FrontEnd, ATapOnRetryOfALostLevelPlaysItAgain) {
     EXPECT_EQ(engine.prefs().getInt("level"), 1);
 }
 
+// A press while the level ends asks for the same frames sooner, until the card stands.
+TEST(FrontEnd, APressDuringTheEndOfALevelHurriesItUntilTheCardStands) {
+    OffscreenGame game;
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    Engine& engine = game.session->engine();
+    game.session->notePress();
+    EXPECT_EQ(game.session->speed(), 1.0) << "a press in play hurries nothing";
+    BrixUtils::gm(engine)->moves = WinningConditions::of(engine)->allowedMoves;
+    while (BrixUtils::gm(engine)->gameState == GameState::GameActive) {
+        game.frames(1);
+    }
+    game.session->notePress();
+    EXPECT_GT(game.session->speed(), 1.0);
+    for (int frame = 0; frame < 900 && !engine.find("btnRetry"); ++frame) {
+        game.frames(1);
+    }
+    EXPECT_TRUE(WinningConditions::of(engine)->resultReady);
+    EXPECT_EQ(game.session->speed(), 1.0) << "the card stands at its own pace";
+}
+
 // The hammer as a player uses it: a click on its button, then a press on a piece, which goes a
 // second later.
 TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {

@@ -62,6 +62,33 @@ void endLevel(LiveLevel& level, bool won) {
     ASSERT_NE(level.engine.find(won ? "LayerWin" : "LayerGameOver"), nullptr);
 }
 
+// The card comes up first and its stars land on it one by one; its buttons come once the win is
+// saved. "New best" shows only when the stars beat the stored ones.
+TEST(LevelMenus, TheWinCardComesUpBeforeItsStarsAndLeadsOnOnceTheWinIsSaved) {
+    for (int storedStars : {0, 3}) {
+        SCOPED_TRACE(storedStars);
+        LiveLevel level(firstOfTwo().before([storedStars](Engine& engine) {
+            engine.prefs().setString("DataMap", "{\"LevelMaps\":[{\"Stt\":0,\"KeyLock\":-1,\"Star\":" +
+                                                    std::to_string(storedStars) +
+                                                    "},{\"Stt\":1,\"KeyLock\":1,\"Star\":0}]}");
+        }));
+        level.gm->score = 1000;
+        level.gm->moves = WinningConditions::of(level.engine)->allowedMoves;
+        GameObject* card = level.engine.find("LayerWin", true);
+        GameObject* firstStar = level.engine.find("Star1", true);
+        while (!card->activeSelf()) {
+            level.engine.step();
+        }
+        EXPECT_FALSE(firstStar->activeSelf()) << "no star before the card";
+        EXPECT_EQ(level.engine.find("btnNext"), nullptr) << "no way on before the win is saved";
+        level.engine.runFor(3.0);
+        EXPECT_TRUE(firstStar->activeSelf());
+        EXPECT_NE(level.engine.find("btnNext"), nullptr);
+        EXPECT_EQ(level.engine.find("txtWinGoal")->getComponent<TextMesh>()->text, "Target score reached");
+        EXPECT_EQ(level.engine.find("NewBest") != nullptr, storedStars == 0);
+    }
+}
+
 TEST(LevelMenus, TheMenuButtonOpensThePanelThenClosesIt) {
     LiveLevel level(LevelSetup{});
     GameObject* panel = level.engine.find("BgMenuGPlay", true);
