@@ -67,12 +67,13 @@ def goal_ring_svg(step):
 
 
 def basket_hint_svg():
-    """The baskets' card, 600 x 420: its title on the band centred at (300, 52), the basket picture
-    centred at (300, 175) and three lines of words centred at 270, 320 and 370."""
+    """The baskets' card, 600 x 420: its title on the band centred at (300, 50), the basket picture
+    centred at (300, 155), three lines of words centred at 245, 290 and 335, and the note that a tap
+    closes it at 380."""
     s = Svg(600, 420)
     frame_panel(s, 6, 26, 588, 388, WARM, 48)
     header_band(s, 160, 10, 280, 80, BLUE)
-    soft_spot(s, 300, 178, 120, 46, 0, 0.5, "#ffe680")
+    soft_spot(s, 300, 160, 120, 46, 0, 0.5, "#ffe680")
     return s
 
 
