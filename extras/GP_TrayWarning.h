@@ -18,7 +18,7 @@ public:
     std::vector<Weak<Renderer>> marked;
     // Pulses a second, and how far towards red at the pulse's height.
     float pulsesPerSecond = 1.5f;
-    float depth = 0.6f;
+    float depth = 0.8f;
 
     void start() override;
     void update() override;
