@@ -136,6 +136,9 @@ std::vector<SynthClip> makeSynthClips() {
     add("AddBasket",
         Wave(0.4).tone(0, 0.4, note(19), note(19), 0.25, 7).tone(0.08, 0.32, note(26), note(26), 0.2, 7),
         light);
+    // Two soft falling notes: a nudge that the baskets are running out, quieter than a refused move.
+    add("basketsLow",
+        Wave(0.5).tone(0, 0.22, note(7), note(7), 0.2, 7, 2).tone(0.2, 0.3, note(2), note(2), 0.2, 7, 2), light);
     add("ButtonClick", Wave(0.05).tone(0, 0.05, 1500, 1000, 0.3, 60), light);
     add("winner", arpeggio({3, 7, 10, 15, 10, 15, 19}, 0.12, 0.5, 0.25), once);
     add("gameover", arpeggio({3, 2, 1, -2}, 0.25, 0.5, 0.22), once);

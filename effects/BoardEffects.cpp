@@ -106,6 +106,7 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::purchase:
     case GameEventType::purchaseCredited:
     case GameEventType::spinPrize:
+    case GameEventType::basketsLow:
     case GameEventType::swapStarted:
     case GameEventType::landed:
     case GameEventType::resultShown:

@@ -51,6 +51,9 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::booster:
         playBooster(event);
         break;
+    case GameEventType::basketsLow:
+        play(&MusicControll::basketsLowFx);
+        break;
     case GameEventType::move:
     case GameEventType::special:
     case GameEventType::score:

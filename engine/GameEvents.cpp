@@ -55,6 +55,7 @@ constexpr std::array eventNames = {
     NamedType{GameEventType::basketEarned, "basketEarned", false},
     NamedType{GameEventType::booster, "booster", true},
     NamedType{GameEventType::spinPrize, "spinPrize", true},
+    NamedType{GameEventType::basketsLow, "basketsLow", false},
 };
 // clang-format on
 
@@ -68,7 +69,7 @@ constexpr bool tableInOrder() {
     return true;
 }
 static_assert(tableInOrder(), "every event type has its name, in declared order");
-static_assert(eventNames.size() == static_cast<size_t>(GameEventType::spinPrize) + 1,
+static_assert(eventNames.size() == static_cast<size_t>(GameEventType::basketsLow) + 1,
               "every event type has its name");
 
 } // namespace

@@ -76,6 +76,9 @@ enum class GameEventType {
     booster,
     // The lucky spin credited the prize `kind` (its object's name), `amount` of it; `slot` is its place.
     spinPrize,
+    // The player is down to the last baskets of a level in play, `amount` of them on the tray and
+    // in stock together.
+    basketsLow,
 };
 
 // The pairs of specials swapped together, as a specialsCombined event names them.

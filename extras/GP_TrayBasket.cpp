@@ -88,6 +88,7 @@ void GP_TrayBasket::start() {
         engine().log().write("The basket tray has no baskets: it stays idle");
         setEnabled(false);
     }
+    basketsSeen = basketsLeft();
 }
 
 void GP_TrayBasket::update() {
@@ -100,12 +101,31 @@ void GP_TrayBasket::update() {
             startRoutine(UpdatePosition());
         }
     }
+    warnOfLastBaskets();
     // Only a level in play can run out: the end phase's powers may use up the last baskets.
     if (counts().totalBaket == 0 && counts().SoluongBasket == 0 && inPlay()) {
         if (WinningConditions* goals = winning.get()) {
             goals->checkgio = true;
         }
     }
+}
+
+int GP_TrayBasket::basketsLeft() const {
+    return saturatingAdd(counts().totalBaket, counts().SoluongBasket);
+}
+
+bool GP_TrayBasket::lowOnBaskets() const {
+    const int left = basketsLeft();
+    return enabled() && left > 0 && left <= lastBaskets && inPlay();
+}
+
+// Only for the player's ears and eyes: nothing in the rules hears it.
+void GP_TrayBasket::warnOfLastBaskets() {
+    const int left = basketsLeft();
+    if (left < basketsSeen && lowOnBaskets()) {
+        GameEvents::of(engine()).emit({.type = GameEventType::basketsLow, .amount = left});
+    }
+    basketsSeen = left;
 }
 
 // A stock below zero cannot be spent and would keep the tray from ever running out.

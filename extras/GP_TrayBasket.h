@@ -68,6 +68,12 @@ public:
     std::vector<std::optional<int>> slotCounts() const;
     // Where compaction puts the first of `baskets` baskets.
     static int firstCompactedSlot(int baskets);
+    // The baskets on the tray and in stock together, and whether a level in play is down to its
+    // last few of them.
+    int basketsLeft() const;
+    bool lowOnBaskets() const;
+    // As many baskets as this or fewer count as the last ones.
+    static constexpr int lastBaskets = 2;
 
 private:
     void hear(const GameEvent& event);
@@ -80,12 +86,15 @@ private:
     void moveToSlot(GameObject& moved, size_t slot, float seconds);
     void flyIcon(Vec3 from);
     void showStock();
+    void warnOfLastBaskets();
 
     Weak<WinningConditions> winning;
     // Hears the thrown fruit for as long as the tray stands.
     std::optional<GameEvents::SubscriptionId> throwsHeard;
     // The tween carrying each basket (by object id) to its place; a new move replaces it.
     std::map<uint64_t, TweenId> basketMoves;
+    // The baskets left when the tray last looked, so that each one lost near the end warns once.
+    int basketsSeen = 0;
 };
 
 } // namespace orchard

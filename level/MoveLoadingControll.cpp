@@ -7,83 +7,94 @@
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orchard {
 
 namespace {
 
-// The needle's angle along one segment; a segment without a score span has no slope and leaves
-// the needle where it was.
-bool segmentAngle(float from, float angleSpan, int scoreSpan, long long scoreIn, float& angle) {
-    if (scoreSpan <= 0) {
-        return false;
+// The bands' shares add up to a mark only to within rounding.
+constexpr float markTolerance = 1e-5f;
+
+// How far a score has come from `from` towards `to`, from 0 to 1; a band without a span counts as
+// crossed the moment its start is.
+float through(long long score, long long from, long long to) {
+    if (to <= from) {
+        return score >= from ? 1.f : 0.f;
     }
-    angle = from + (angleSpan / static_cast<float>(scoreSpan)) * static_cast<float>(scoreIn);
-    return true;
+    return std::clamp(static_cast<float>(score - from) / static_cast<float>(to - from), 0.f, 1.f);
 }
 
 } // namespace
 
 void MoveLoadingControll::start() {
-    turnNeedle(rotation1);
     if (WinningConditions* goal = WinningConditions::of(engine())) {
-        a1 = goal->scoreToReach;
-        a2 = goal->scoreMilestone2 - goal->scoreToReach;
-        a3 = goal->scoreMilestone3 - goal->scoreMilestone2;
+        threshold1 = goal->scoreToReach;
+        threshold2 = goal->scoreMilestone2;
+        threshold3 = goal->scoreMilestone3;
     }
-    b1 = rotation1 - rotation0;
-    b2 = rotation2 - rotation1;
-    b3 = rotation3 - rotation2;
+    showFill();
 }
 
-// At exactly the second threshold, and past the third, no segment applies: the needle stays.
+float MoveLoadingControll::shareFor(long long score) const {
+    const float bands[] = {through(score, 0, threshold1), through(score, threshold1, threshold2),
+                           through(score, threshold2, threshold3)};
+    float share = 0.f;
+    float from = 0.f;
+    for (size_t band = 0; band < marks.size(); ++band) {
+        share += (marks[band] - from) * bands[band];
+        from = marks[band];
+    }
+    return share;
+}
+
 void MoveLoadingControll::update() {
-    GameManager* gm = BrixUtils::gm(engine());
-    WinningConditions* goal = WinningConditions::of(engine());
-    if (!gm || !goal) {
+    const GameManager* gm = BrixUtils::gm(engine());
+    if (!gm) {
         return;
     }
-    const long long s = gm->score;
-    const long long r = goal->scoreToReach;
-    const long long m2 = goal->scoreMilestone2;
-    const long long m3 = goal->scoreMilestone3;
-    float angle = 0.f;
-    if (s <= r && segmentAngle(rotation0, b1, a1, s, angle)) {
-        turnNeedle(angle);
-    }
-    if (r < s && s < m2 && segmentAngle(rotation1, b2, a2, s - r, angle)) {
-        turnNeedle(angle);
-    }
-    if (m2 < s && s <= m3 && segmentAngle(rotation2, b3, a3, s - m2, angle)) {
-        turnNeedle(angle);
-    }
-    // A star lights only while the score lies in its own band: a jump past a band skips its star.
-    if (r <= s && s < m2 && !checkStar1) {
-        lightStar(star1, checkStar1);
-    }
-    if (m2 <= s && s < m3 && !checkStar2) {
-        lightStar(star2, checkStar2);
-    }
-    if (s >= m3 && !checkStar3) {
-        lightStar(star3, checkStar3);
+    glide(shareFor(gm->score));
+    showFill();
+    bool* lit[] = {&checkStar1, &checkStar2, &checkStar3};
+    const Weak<GameObject>* stars[] = {&star1, &star2, &star3};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (!*lit[i] && shown + markTolerance >= marks[i]) {
+            lightStar(*stars[i], *lit[i]);
+        }
     }
 }
 
-void MoveLoadingControll::turnNeedle(float degrees) {
-    if (GameObject* needle = Loading.get()) {
-        needle->transform.setRotation(degrees);
+void MoveLoadingControll::glide(float target) {
+    const float step = std::min(1.f, catchUp * static_cast<float>(engine().clock().step()));
+    shown += (target - shown) * step;
+    if (std::abs(target - shown) < snap) {
+        shown = target;
     }
+}
+
+// The fill grows from the bar's left end; with nothing to show it is not drawn at all.
+void MoveLoadingControll::showFill() {
+    GameObject* fill = Loading.get();
+    auto* art = fill ? fill->getComponent<SpriteRenderer>() : nullptr;
+    if (!art) {
+        return;
+    }
+    art->width = barLength * shown;
+    fill->transform.localPosition.x = barStart + art->width * 0.5f;
+    art->color.a = shown > 0.f ? 1.f : 0.f;
 }
 
 void MoveLoadingControll::lightStar(const Weak<GameObject>& star, bool& lit) {
     lit = true;
-    GameObject* shown = star.get();
-    if (!shown) {
+    GameObject* shownStar = star.get();
+    if (!shownStar) {
         return;
     }
-    if (auto* sprite = shown->getComponent<SpriteRenderer>()) {
+    if (auto* sprite = shownStar->getComponent<SpriteRenderer>()) {
         sprite->sprite = starComplete;
     }
-    engine().tweens().punchScale(*shown, {0.5f, 0.5f, 0.f}, gaugeStarPunchTime);
+    engine().tweens().punchScale(*shownStar, {0.5f, 0.5f, 0.f}, gaugeStarPunchTime);
 }
 
 } // namespace orchard

@@ -18,6 +18,8 @@ public:
     std::string winner = "winner";
     std::string gameover = "gameover";
     std::string AddBasket = "AddBasket";
+    // The last baskets of a level are going.
+    std::string basketsLowFx = "basketsLow";
     std::string switchSoundFx = "switch";
     std::string badMoveSoundFx = "badMove";
     std::string dropSoundFx = "drop";

@@ -5,6 +5,7 @@
 #include "extras/GP_BasketProperty.h"
 #include "extras/GP_BoxController.h"
 #include "extras/GP_TrayBasket.h"
+#include "extras/GP_TrayWarning.h"
 #include "platform/Colliders.h"
 #include "platform/Engine.h"
 
@@ -21,6 +22,10 @@ constexpr float trayBelowBoard = 1.1f;
 // Below the tray's middle: the catch area, then the basket source and its stock count.
 constexpr float catchAreaDrop = 0.75f;
 constexpr float sourceDrop = 1.25f;
+// The captions on the stock's row: the tray's under its left end, the stock's right of its count.
+constexpr float trayCaptionX = 3.1f;
+constexpr float stockCaptionX = 1.65f;
+constexpr float captionSize = 0.28f;
 // Drawn over the falling fruit, which so seems to drop into the basket.
 constexpr int basketLayer = 6;
 constexpr int iconLayer = 16;
@@ -40,6 +45,16 @@ TextMesh& addCount(GameObject& object, float fontSize, int order) {
     text.fontSize = fontSize;
     text.color = {1.f, 1.f, 1.f, 1.f};
     text.sortingOrder = order;
+    return text;
+}
+
+// Under the tray's left end, saying what the row above is; beside the stock count, what it counts.
+TextMesh& addCaption(Scene& scene, GameObject& tray, const std::string& name, const std::string& words, Vec3 at) {
+    GameObject& caption = scene.createObject(name, &tray);
+    caption.transform.localPosition = at;
+    TextMesh& text = addCount(caption, captionSize, basketLayer + 1);
+    text.text = words;
+    text.color = {1.f, 0.97f, 0.85f, 1.f};
     return text;
 }
 
@@ -97,7 +112,15 @@ GameObject& buildBasketTray(Scene& scene, GameObject& board) {
     tray.basketInstance = source.handle();
     GameObject& stock = scene.createObject("BasketStock", &trayObject);
     stock.transform.localPosition = {0.65f, -sourceDrop, 0.f};
-    tray.txtTotalBasket = Component::weakOf(addCount(stock, 0.35f, basketLayer + 1));
+    TextMesh& stockCount = addCount(stock, 0.35f, basketLayer + 1);
+    tray.txtTotalBasket = Component::weakOf(stockCount);
+    auto& warning = trayObject.addComponent<GP_TrayWarning>();
+    warning.marked = {Component::weakOf<Renderer>(*source.getComponent<SpriteRenderer>()),
+                      Component::weakOf<Renderer>(stockCount),
+                      Component::weakOf<Renderer>(addCaption(scene, trayObject, "TrayCaption", "Baskets",
+                                                             {-trayCaptionX, -sourceDrop, 0.f})),
+                      Component::weakOf<Renderer>(addCaption(scene, trayObject, "StockCaption", "in stock",
+                                                             {stockCaptionX, -sourceDrop, 0.f}))};
     return trayObject;
 }
 

@@ -29,7 +29,6 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/LevelMenus.h"
 
-#include <cmath>
 #include <string>
 
 namespace orchard {
@@ -135,11 +134,12 @@ GameObject& buildHud(Scene& scene) {
     anchor.anchor = AnchorMultiResolution::ScreenAnchor::TopCenter;
     anchor.yTransform = -1.35f;
     GameObject& panel = scene.createObject("HudPanel", &hud);
-    panel.transform.localPosition = {0.f, 0.f, 2.f};
+    // A little taller below than above, for the star gauge under the score.
+    panel.transform.localPosition = {0.f, -0.1f, 2.f};
     auto& backdrop = panel.addComponent<SpriteRenderer>();
     backdrop.sprite = "art/ui/panel";
     backdrop.width = 8.6f;
-    backdrop.height = 2.15f;
+    backdrop.height = 2.4f;
     backdrop.partOfBackdrop = true;
     return hud;
 }
@@ -188,9 +188,9 @@ void buildGoalDisplay(Scene& scene, GameObject& hud, GP_ConfigData& config, Winn
 }
 
 void buildScoreDisplay(Scene& scene, GameObject& hud, VisualManager& visuals, GP_ConfigData& config) {
-    addLabel(scene, "ScoreLabel", "Score", {-2.85f, 0.42f, 0.f}, hud);
+    addLabel(scene, "ScoreLabel", "Score", {-2.85f, 0.55f, 0.f}, hud);
     visuals.scoreTxtObject1 =
-        Component::weakOf(addText(scene, "ScoreText1", {-2.85f, -0.2f, 0.f}, 0.55f, &hud));
+        Component::weakOf(addText(scene, "ScoreText1", {-2.85f, 0.02f, 0.f}, 0.5f, &hud));
     // The result layers show the score again; until they exist this copy stays hidden.
     GameObject& resultScore = scene.createObject("ResultScore");
     resultScore.setActive(false);
@@ -206,40 +206,42 @@ void buildScoreDisplay(Scene& scene, GameObject& hud, VisualManager& visuals, GP
     visuals.comboTxtObject = banner.handle();
 }
 
-// The star gauge in the gap between the score panel and the board: a needle that swings below
-// its pivot from the left (no score) to the right (third star), and a star at each threshold.
+SpriteRenderer& addGaugeArt(Scene& scene, const std::string& name, const std::string& art, Vec3 at,
+                            float width, float height, int order, GameObject& gauge) {
+    GameObject& part = scene.createObject(name, &gauge);
+    part.transform.localPosition = at;
+    auto& sprite = part.addComponent<SpriteRenderer>();
+    sprite.sprite = art;
+    sprite.width = width;
+    sprite.height = height;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+// The star gauge under the score: a bar that fills with it, a notch and a star at each threshold.
 void buildStarGauge(Scene& scene, GameObject& hud) {
     GameObject& gauge = scene.createObject("StarGauge", &hud);
-    gauge.transform.localPosition = {-2.85f, -1.6f, 0.f};
-    GameObject& dial = scene.createObject("Dial", &gauge);
-    dial.transform.localPosition = {0.f, -0.3f, 1.f};
-    auto& dialArt = dial.addComponent<SpriteRenderer>();
-    dialArt.sprite = "art/ui/starGauge";
-    dialArt.width = 1.3f;
-    dialArt.height = 0.7f;
-    dialArt.sortingOrder = hudLayer;
-    GameObject& needle = scene.createObject("Needle", &gauge);
-    GameObject& needleArt = scene.createObject("NeedleArt", &needle);
-    needleArt.transform.localPosition = {-0.3f, 0.f, 0.f};
-    auto& pointer = needleArt.addComponent<SpriteRenderer>();
-    pointer.sprite = "art/ui/starGaugeNeedle";
-    pointer.width = 0.6f;
-    pointer.height = 0.08f;
-    pointer.sortingOrder = hudLayer + 2;
+    gauge.transform.localPosition = {-2.85f, -0.68f, 0.f};
     auto& control = gauge.addComponent<MoveLoadingControll>();
-    control.Loading = needle.handle();
+    // The trough's art is 300 x 40 with the fill's room 280 x 20 inside it.
+    const float trackLength = control.barLength * 300.f / 280.f;
+    addGaugeArt(scene, "Track", "art/ui/gauge/track", {0.f, 0.f, 1.f}, trackLength,
+                trackLength * 40.f / 300.f, hudLayer, gauge);
+    GameObject& fill = scene.createObject("Fill", &gauge);
+    auto& fillArt = fill.addComponent<SpriteRenderer>();
+    fillArt.sprite = "art/ui/gauge/fill";
+    fillArt.height = control.barLength * 20.f / 280.f;
+    fillArt.sortingOrder = hudLayer + 1;
+    control.Loading = fill.handle();
     control.starComplete = "art/ui/starGaugeLit";
-    const float angles[] = {control.rotation1, control.rotation2, control.rotation3};
     Weak<GameObject>* stars[] = {&control.star1, &control.star2, &control.star3};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& star = scene.createObject("GaugeStar" + std::to_string(i + 1), &gauge);
-        const float radians = angles[i] * 3.14159265f / 180.f;
-        star.transform.localPosition = {-0.58f * std::cos(radians), -0.58f * std::sin(radians), 0.f};
-        auto& art = star.addComponent<SpriteRenderer>();
-        art.sprite = "art/ui/starGaugeStar";
-        art.width = art.height = 0.35f;
-        art.sortingOrder = hudLayer + 1;
-        *stars[i] = star.handle();
+    for (size_t i = 0; i < control.marks.size(); ++i) {
+        const float x = control.barStart + control.barLength * control.marks[i];
+        addGaugeArt(scene, "GaugeMark" + std::to_string(i + 1), "art/ui/gauge/mark", {x, 0.f, 0.f}, 0.08f,
+                    0.32f, hudLayer + 2, gauge);
+        SpriteRenderer& star = addGaugeArt(scene, "GaugeStar" + std::to_string(i + 1), "art/ui/starGaugeStar",
+                                           {x, 0.04f, -0.1f}, 0.5f, 0.5f, hudLayer + 3, gauge);
+        *stars[i] = star.gameObject().handle();
     }
 }
 

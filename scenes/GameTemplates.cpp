@@ -4,6 +4,7 @@
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
+#include "level/MissionCounter.h"
 #include "platform/Engine.h"
 #include "scenes/BoosterTray.h"
 #include "scenes/LuckySpin.h"
@@ -194,13 +195,29 @@ void registerInterface(Templates& templates) {
         auto& count = countText.addComponent<TextMesh>();
         count.fontSize = 0.26f;
         count.sortingOrder = layer::hud + 2;
+        // The level logic's own count words; the player reads the counter's below.
+        count.color.a = 0.f;
         GameObject& mark = root.createChild("done");
-        mark.transform.localPosition = {0.3f, -0.3f, 0.f};
-        mark.transform.localScale = {0.45f, 0.45f, 1.f};
+        mark.transform.localPosition = {0.f, -0.3f, 0.f};
+        mark.transform.localScale = {0.4f, 0.4f, 1.f};
         auto& tick = mark.addComponent<SpriteRenderer>();
         tick.sprite = "art/ui/tick";
         tick.sortingOrder = layer::hud + 3;
         mark.setActive(false);
+        GameObject& ringObject = root.createChild("ring");
+        ringObject.transform.localPosition = {0.f, 0.14f, -0.05f};
+        auto& ring = ringObject.addComponent<SpriteRenderer>();
+        ring.width = ring.height = 0.86f;
+        ring.sortingOrder = layer::hud;
+        GameObject& toCatchText = root.createChild("toCatch");
+        toCatchText.transform.localPosition = {0.f, -0.33f, 0.f};
+        auto& toCatch = toCatchText.addComponent<TextMesh>();
+        toCatch.fontSize = 0.3f;
+        toCatch.sortingOrder = layer::hud + 2;
+        auto& counter = root.addComponent<MissionCounter>();
+        counter.ring = Component::weakOf(ring);
+        counter.toCatch = Component::weakOf(toCatch);
+        counter.doneMark = mark.handle();
     });
 }
 

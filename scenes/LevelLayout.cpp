@@ -85,9 +85,9 @@ void placeScore(LandscapeLayout& layout, Scene& scene, GameObject& hud, GameObje
     const float x = panelCentreX;
     const float panelMiddle = rows.panelTop - panelHeight * 0.5f;
     place(layout, &addPanel(scene, "ScorePanel", hud), {x, panelMiddle, 2.f}, Shown::inLandscape);
-    place(layout, hud.findChild("ScoreLabel"), {x - 1.05f, rows.goal + 0.42f, 0.f});
-    place(layout, hud.findChild("ScoreText1"), {x - 1.05f, rows.goal - 0.2f, 0.f});
-    place(layout, hud.findChild("StarGauge"), {x + 1.15f, rows.goal + 0.5f, 0.f});
+    place(layout, hud.findChild("ScoreLabel"), {x, rows.goal + 0.55f, 0.f});
+    place(layout, hud.findChild("ScoreText1"), {x, rows.goal + 0.02f, 0.f});
+    place(layout, hud.findChild("StarGauge"), {x, rows.goal - 0.68f, 0.f});
     // The booster bar is not the display's but the scene's, so it is placed in the world.
     place(layout, boosterTray.findChild("TrayBar"), {board.x + x, board.y + rows.boosters, 0.f});
 }
@@ -112,7 +112,7 @@ void buildLandscapeLayout(Scene& scene, GameObject& hud, const GameObject& board
     const float stockBottom = (source ? source->transform.position().y : centre.y) - basketSourceDepth;
     layout.frameBottom = stockBottom - frameMargin;
     layout.frameWidth = 2.f * (panelCentreX + panelWidth * 0.5f + menuColumn);
-    place(layout, hud.findChild("HudPanel"), {0.f, 0.f, 2.f}, Shown::inPortrait);
+    place(layout, hud.findChild("HudPanel"), {0.f, -0.1f, 2.f}, Shown::inPortrait);
     placeGoals(layout, scene, hud, rows);
     placeScore(layout, scene, hud, boosterTray, rows, centre);
 }

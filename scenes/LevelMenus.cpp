@@ -1,5 +1,6 @@
 #include "scenes/LevelMenus.h"
 
+#include "extras/GP_BasketHint.h"
 #include "extras/GP_ControllerButtonLayer.h"
 #include "extras/GP_ControllerButtonMenu.h"
 #include "layout/AnchorMultiResolution.h"
@@ -229,6 +230,39 @@ void buildTutorial(Scene& scene) {
     }};
 }
 
+// Over the board like a lesson, on the lesson's layer: the two never show at once.
+void buildBasketHint(Scene& scene) {
+    GameObject& holder = scene.createObject("BasketHint");
+    auto& hint = holder.addComponent<GP_BasketHint>();
+    GameObject& card = scene.createObject("BasketHintCard", &holder);
+    card.transform.localPosition = {0.f, 0.3f, -70.f};
+    addPicture(card, "art/ui/menu/fade", coverSize, coverSize, tutorialLayer);
+    addBox(card, coverSize, coverSize);
+    card.addComponent<GP_BasketHintCover>();
+    hint.card = card.handle();
+    // The card's art is 600 by 420 units; positions below are in world units from its centre.
+    constexpr float unit = 7.8f / 600.f;
+    auto at = [](float x, float y) { return Vec3{(x - 300.f) * unit, (210.f - y) * unit, -1.f}; };
+    addPicture(card, "art/ui/basketHint", 600.f * unit, 420.f * unit, tutorialLayer + 1);
+    GameObject& picture = scene.createObject("BasketHintPicture", &card);
+    picture.transform.localPosition = at(300.f, 155.f);
+    addPicture(picture, "art/ui/basket", 1.7f, 1.4f, tutorialLayer + 2);
+    addWords(scene, "BasketHintTitle", at(300.f, 50.f), 0.5f, tutorialLayer + 3, card).text = "Baskets";
+    const char* lines[] = {"Fruit you clear falls into the baskets below.",
+                           "When the baskets run out, the level is lost.", "Buy more in the shop."};
+    for (int line = 0; line < 3; ++line) {
+        TextMesh& words =
+            addWords(scene, "BasketHintLine" + std::to_string(line + 1),
+                     at(300.f, 245.f + 45.f * static_cast<float>(line)), 0.27f, tutorialLayer + 3, card);
+        words.text = lines[line];
+        words.color = {0.25f, 0.18f, 0.1f, 1.f};
+    }
+    TextMesh& tap = addWords(scene, "BasketHintTap", at(300.f, 380.f), 0.24f, tutorialLayer + 3, card);
+    tap.text = "Tap to play";
+    tap.color = {0.55f, 0.4f, 0.2f, 1.f};
+    card.setActive(false);
+}
+
 } // namespace
 
 void buildLevelMenus(Scene& scene, const SceneSettings& settings) {
@@ -237,6 +271,7 @@ void buildLevelMenus(Scene& scene, const SceneSettings& settings) {
     buildLevelMenu(scene);
     if (settings.withLessons()) {
         buildTutorial(scene);
+        buildBasketHint(scene);
     }
 }
 

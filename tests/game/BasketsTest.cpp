@@ -294,6 +294,37 @@ TEST(BasketTray, NoBasketLeftAndNoneInStockLosesTheLevel) {
     EXPECT_TRUE(goals->checkgio);
 }
 
+// The reddest the tray's looks get over a second of play.
+float reddestOver(BasketLevel& level, const Renderer& shown) {
+    float least = 1.f;
+    for (int frame = 0; frame < 60; ++frame) {
+        level.engine.step();
+        least = std::min(least, shown.color.g);
+    }
+    return least;
+}
+
+TEST(BasketTray, TheLastTwoBasketsPulseRedAndEachOneLostWarns) {
+    BasketLevel level(0);
+    const auto* caption = level.engine.activeScene().find("StockCaption")->getComponent<TextMesh>();
+    const float own = caption->color.g;
+    for (int slot = 0; slot < slots - 3; ++slot) {
+        level.basket(slot).RemoveCountBasket(fullBasket);
+    }
+    EXPECT_FLOAT_EQ(reddestOver(level, *caption), own) << "three baskets left";
+    EXPECT_EQ(level.sound->count("basketsLow"), 0);
+    level.basket(slots - 3).RemoveCountBasket(fullBasket);
+    EXPECT_LT(reddestOver(level, *caption), 0.6f);
+    EXPECT_LT(level.basketAt(slots - 1)->getComponent<SpriteRenderer>()->color.g, 1.f);
+    EXPECT_EQ(level.sound->count("basketsLow"), 1) << "once, not every frame";
+    level.basket(slots - 2).RemoveCountBasket(fullBasket);
+    level.engine.runFor(0.5);
+    EXPECT_EQ(level.sound->count("basketsLow"), 2);
+    level.basket(slots - 1).RemoveCountBasket(fullBasket);
+    level.engine.runFor(0.5);
+    EXPECT_EQ(level.sound->count("basketsLow"), 2) << "the last one gone is the loss, not a warning";
+}
+
 TEST(BasketTray, MissedFruitHopsSpinsAndGoesAfterASecondCountingNothing) {
     BasketLevel level(0);
     level.basket(4).RemoveCountBasket(fullBasket);

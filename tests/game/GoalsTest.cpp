@@ -2,6 +2,7 @@
 
 #include "engine/Board.h"
 #include "engine/GamePiece.h"
+#include "level/MissionCounter.h"
 #include "level/MoveLoadingControll.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,23 @@ TEST(Goals, WormsOnAGoalCellAreCollectedOnePerPass) {
     EXPECT_TRUE(level.goal->treasureList.empty());
 }
 
+// The player reads how many are still to catch over a ring that fills, never "left / total".
+TEST(Goals, AGoalItemCountsWhatIsStillToCatchOverAFillingRing) {
+    GoalLevel level(fruitLevel("apple", 3));
+    GameObject& item = *level.goal->ListQuaMission[0].get();
+    auto* counter = item.getComponent<MissionCounter>();
+    ASSERT_NE(counter, nullptr);
+    const std::pair<std::string, std::string> seen[] = {{"3", "00"}, {"2", "04"}, {"1", "08"}, {"", "12"}};
+    for (const auto& [toCatch, ring] : seen) {
+        level.engine.step();
+        EXPECT_EQ(counter->toCatch->text, toCatch);
+        EXPECT_EQ(counter->ring->sprite, counter->ringArt + ring);
+        EXPECT_EQ(counter->doneMark->activeSelf(), toCatch.empty());
+        level.goal->RemoveFruit("apple");
+    }
+    EXPECT_EQ(level.goal->ListTextMesh[0]->text, "0") << "the logic's own words keep their form";
+}
+
 // The counts decide the goal; the label only shows them, and is written over at the next catch.
 TEST(Goals, TheFruitGoalFollowsTheCountsWhateverTheirLabelSays) {
     GoalLevel level(fruitLevel("apple", 2), keepTheScore());
@@ -237,22 +255,21 @@ TEST(Goals, AWormCountsDownTheItemOfItsLook) {
 
 struct GaugeStep {
     long long score;
-    float needle;
+    float share;
     std::array<bool, 3> lit;
 };
 
-// A fruit level, so that no score ends it while the gauge is watched.
-TEST(StarGauge, TheNeedleFollowsTheScoreAndEachStarLightsInItsOwnBand) {
-    const json level = with(fruitLevel("apple", 5), {{"score1", 1000}, {"score2", 2000}, {"score3", 3000}});
+// A fruit level, so that no score ends it while the gauge is watched. Each band of the score fills
+// a third of the bar whatever its span; a jump lights every star it passes.
+TEST(StarGauge, TheBarFillsWithTheScoreAndLightsEveryStarItReaches) {
+    const json level = with(fruitLevel("apple", 5), {{"score1", 1000}, {"score2", 2000}, {"score3", 4000}});
     const GaugeStep climb[] = {
-        {0, 16.f, {false, false, false}},   {500, 35.f, {false, false, false}},
-        {1000, 54.f, {true, false, false}}, {1500, 82.f, {true, false, false}},
-        {2000, 82.f, {true, true, false}},  {2500, 137.5f, {true, true, false}},
-        {3000, 165.f, {true, true, true}},  {4000, 165.f, {true, true, true}},
+        {0, 0.f, {false, false, false}},         {500, 1.f / 6.f, {false, false, false}},
+        {1000, 1.f / 3.f, {true, false, false}}, {1500, 0.5f, {true, false, false}},
+        {2000, 2.f / 3.f, {true, true, false}},  {3000, 5.f / 6.f, {true, true, false}},
+        {4000, 1.f, {true, true, true}},         {6000, 1.f, {true, true, true}},
     };
-    const GaugeStep jump[] = {{999, 53.962f, {false, false, false}},
-                              {2000, 53.962f, {false, true, false}},
-                              {3500, 53.962f, {false, true, true}}};
+    const GaugeStep jump[] = {{999, 0.333f, {false, false, false}}, {3000, 5.f / 6.f, {true, true, false}}};
     for (const auto& steps : {std::vector<GaugeStep>(std::begin(climb), std::end(climb)),
                               std::vector<GaugeStep>(std::begin(jump), std::end(jump))}) {
         GoalLevel live(level, keepTheScore());
@@ -261,14 +278,37 @@ TEST(StarGauge, TheNeedleFollowsTheScoreAndEachStarLightsInItsOwnBand) {
         const Weak<GameObject>* stars[] = {&gauge->star1, &gauge->star2, &gauge->star3};
         for (const GaugeStep& step : steps) {
             live.gm->score = step.score;
-            live.engine.step();
-            EXPECT_NEAR(gauge->Loading->transform.rotation(), step.needle, 1e-3) << "score " << step.score;
+            live.engine.runFor(2.0);
+            EXPECT_NEAR(gauge->filled(), step.share, 1e-3) << "score " << step.score;
+            EXPECT_NEAR(gauge->Loading->getComponent<SpriteRenderer>()->width, step.share * gauge->barLength,
+                        1e-3);
             for (size_t i = 0; i < 3; ++i) {
                 const bool lit = (*stars[i])->getComponent<SpriteRenderer>()->sprite == gauge->starComplete;
                 EXPECT_EQ(lit, step.lit[i]) << "score " << step.score << ", star " << i + 1;
             }
         }
     }
+}
+
+// The fill glides up to a new score: part of the way after a frame, and the star only once the
+// fill gets there.
+TEST(StarGauge, TheFillCatchesUpWithAJumpInsteadOfLeapingToIt) {
+    const json level = with(fruitLevel("apple", 5), {{"score1", 1000}, {"score2", 2000}, {"score3", 3000}});
+    GoalLevel live(level, keepTheScore());
+    auto* gauge = live.engine.activeScene().findComponent<MoveLoadingControll>();
+    ASSERT_NE(gauge, nullptr);
+    live.gm->score = 1000;
+    live.engine.step();
+    EXPECT_GT(gauge->filled(), 0.f);
+    EXPECT_LT(gauge->filled(), 0.1f);
+    EXPECT_FALSE(gauge->checkStar1) << "the star waits for the fill";
+    live.engine.runFor(0.2);
+    const float partWay = gauge->filled();
+    EXPECT_GT(partWay, 0.1f);
+    EXPECT_LT(partWay, 1.f / 3.f);
+    live.engine.runFor(2.0);
+    EXPECT_FLOAT_EQ(gauge->filled(), 1.f / 3.f);
+    EXPECT_TRUE(gauge->checkStar1);
 }
 
 struct SpawnCase {

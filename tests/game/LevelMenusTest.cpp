@@ -2,6 +2,7 @@
 #include "LiveLevel.h"
 #include "RecordingOpener.h"
 
+#include "extras/GP_BasketHint.h"
 #include "extras/GP_ControllerButtonMenu.h"
 #include "level/WinningConditions.h"
 #include "meta/AdManager.h"
@@ -274,6 +275,54 @@ TEST(Tutorial, EachOfTheFirstFourLevelsHasItsLessonAndLaterOnesNone) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getComponent<TutorialScripts>()->image->sprite, c.picture);
         EXPECT_TRUE(level.log.contains("level" + std::to_string(c.level)));
+    }
+}
+
+struct HintCase {
+    const char* what;
+    json level;
+    int number;
+    int shownBefore;
+    bool explained;
+};
+
+// On a fruit level the card waits for the lesson, holds the board while it shows, and a tap puts it
+// away for good.
+TEST(BasketHint, TheFirstFruitLevelExplainsTheBasketsOnceAfterItsLesson) {
+    const HintCase cases[] = {
+        {"a fruit level with its lesson", fruitLevel("apple", 5), 3, 0, true},
+        {"a fruit level of no lesson", fruitLevel("apple", 5), 6, 0, true},
+        {"a score level", testLevel(), 6, 0, false},
+        {"a fruit level once the card was closed", fruitLevel("apple", 5), 6, 1, false},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveLevel level(LevelSetup{}
+                            .playing(c.level, c.number)
+                            .storing(GP_BasketHint::shownKey, c.shownBefore)
+                            .withTutorials());
+        auto* hint = level.engine.activeScene().findComponent<GP_BasketHint>();
+        ASSERT_NE(hint, nullptr);
+        if (auto* lesson = level.engine.activeScene().findComponent<TutorialScripts>()) {
+            level.engine.runFor(1.0);
+            EXPECT_FALSE(hint->isShowing()) << "not over the lesson";
+            lesson->close();
+        }
+        level.engine.runFor(0.5);
+        EXPECT_EQ(hint->isShowing(), c.explained);
+        if (!c.explained) {
+            continue;
+        }
+        level.drag(3, 4, 3, 5);
+        level.engine.runFor(0.5);
+        EXPECT_TRUE(level.eventsOf(GameEventType::swapStarted).empty())
+            << "the board under the card is not played";
+        const Vec3 anywhere = level.gm->iBoard(1, 1).position;
+        level.engine.input().press(anywhere);
+        level.engine.input().release(anywhere);
+        level.engine.runFor(0.5);
+        EXPECT_FALSE(hint->isShowing());
+        EXPECT_EQ(level.engine.prefs().getInt(GP_BasketHint::shownKey), 1);
     }
 }
 

@@ -1151,74 +1151,6 @@ def result_star_svg():
     return s
 
 
-# ---------------------------------------------------------------- star gauge
-
-# The game hangs the 1.3 x 0.7 dial 0.3 below the needle's pivot, so the pivot is 5 units below the
-# middle of the dial's top edge. The needle swings below it: at 0 degrees it points left, at 90
-# straight down, at 180 right.
-DIAL_PIVOT = (65, 5)
-# The needle's angles at no score and at each star's threshold; the stars sit on the rim there.
-GAUGE_STOPS = (16, 54, 110, 165)
-
-
-def dial_point(r, degrees):
-    a = math.radians(degrees)
-    return DIAL_PIVOT[0] - r * math.cos(a), DIAL_PIVOT[1] + r * math.sin(a)
-
-
-def dial_band(r0, r1, a0, a1):
-    steps = max(2, int(abs(a1 - a0) / 4))
-    outer = [dial_point(r1, a0 + (a1 - a0) * i / steps) for i in range(steps + 1)]
-    inner = [dial_point(r0, a1 - (a1 - a0) * i / steps) for i in range(steps + 1)]
-    return poly_path(outer + inner)
-
-
-def star_gauge_svg():
-    s = Svg(130, 70)
-    px, py = DIAL_PIVOT
-    face = f"M3,{py} A62,62 0 0 0 127,{py}Z"
-    s.add(el("path", d=f"M5,{py + 3} A60,60 0 0 0 125,{py + 3}Z", fill="#140c30", fill_opacity=0.35))
-    s.add(el("path", d=face, fill=s.radial([(0, "#4a5290"), (0.6, "#2a3066"), (1, "#1a1e48")], 48, 18, 70),
-             stroke="#6b3f00", stroke_width=7, stroke_linejoin="round"))
-    s.add(el("path", d=face, fill="none", stroke="#ffc83a", stroke_width=3.6, stroke_linejoin="round"))
-    s.add(el("path", d=f"M10,{py + 2} A55,55 0 0 0 120,{py + 2}", fill="none", stroke="#ffffff",
-             stroke_width=1.2, stroke_opacity=0.18))
-    zones = ["#ff8a3a", "#ffd21c", "#7ee03a"]
-    for (a0, a1), colour in zip(zip(GAUGE_STOPS, GAUGE_STOPS[1:]), zones):
-        s.add(el("path", d=dial_band(27, 39, a0 + 1.5, a1 - 1.5), fill=colour, stroke=darker(colour, 0.45),
-                 stroke_width=1.4, stroke_linejoin="round"))
-        s.add(el("path", d=dial_band(35, 38, a0 + 3, a1 - 3), fill=lighter(colour, 0.55), fill_opacity=0.7))
-    for degrees in range(10, 175, 10):
-        (x1, y1), (x2, y2) = dial_point(43, degrees), dial_point(48, degrees)
-        s.add(el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke="#c8d0ff", stroke_width=1.6, stroke_linecap="round",
-                 stroke_opacity=0.55))
-    s.add(el("rect", x=1.5, y=0.5, width=127, height=9, rx=4.5, fill=s.linear(
-        [(0, "#ffe27a"), (0.5, "#f0b21a"), (1, "#b8730a")], 0, 0.5, 0, 9.5), stroke="#6b3f00", stroke_width=1.8))
-    s.add(el("circle", cx=px, cy=py, r=7.5, fill=s.radial([(0, "#fff2b0"), (0.6, "#f0b21a"), (1, "#a86200")],
-                                                          px - 2, py - 2, 9), stroke="#5a3200", stroke_width=2))
-    shine = [dial_point(54, 12 + 3 * i) for i in range(13)]
-    s.add(el("path", d=poly_path(shine, False), fill="none", stroke="#ffffff", stroke_width=2.4,
-             stroke_linecap="round", stroke_opacity=0.4))
-    return s
-
-
-def star_gauge_needle_svg():
-    """The needle, pointing left. The game turns it about the middle of the picture's right edge;
-    its hub sits just inside that edge so that it is drawn whole, over the dial's own hub."""
-    s = Svg(150, 20)
-    body = [(2, 10), (16, 6.8), (126, 2), (140, 3), (140, 17), (126, 18), (16, 13.2)]
-    s.add(el("polygon", points=pts([(x + 1, y + 1.5) for x, y in body]), fill="#140c30", fill_opacity=0.35))
-    s.add(el("polygon", points=pts(body), fill=s.linear([(0, "#ff8a70"), (0.45, "#f0262a"), (1, "#9a0a14")],
-                                                        0, 3, 0, 17), stroke="#5a0410", stroke_width=2,
-             stroke_linejoin="round"))
-    s.add(el("line", x1=16, y1=8.6, x2=124, y2=5, stroke="#ffffff", stroke_width=1.6, stroke_linecap="round",
-             stroke_opacity=0.6))
-    s.add(el("circle", cx=140, cy=10, r=8.5, fill=s.radial([(0, "#fff2b0"), (0.6, "#f0b21a"), (1, "#a86200")],
-                                                           137, 7, 10), stroke="#5a3200", stroke_width=2))
-    s.add(el("circle", cx=138, cy=8, r=2.4, fill="#ffffff", fill_opacity=0.8))
-    return s
-
-
 # ---------------------------------------------------------------- result layers
 
 
@@ -1529,8 +1461,6 @@ def all_sprites():
     sprites["ui/sidePanel"] = side_panel_svg()
     sprites["ui/board"] = board_svg()
     sprites["ui/basket"] = basket_svg()
-    sprites["ui/starGauge"] = star_gauge_svg()
-    sprites["ui/starGaugeNeedle"] = star_gauge_needle_svg()
     sprites["ui/starGaugeStar"] = gauge_star_svg(False)
     sprites["ui/starGaugeLit"] = gauge_star_svg(True)
     sprites["ui/layerWin"] = layer_win_svg()
@@ -1544,9 +1474,10 @@ def all_sprites():
 
 
 def interface_sprites():
-    """The booster tray, shop, in-level menu, result buttons, tutorial, lucky spin, main menu and world map, drawn
-    in the modules beside this one; they are imported here because they build on the helpers above."""
+    """The booster tray, heads-up gauges, shop, in-level menu, result buttons, tutorial, lucky spin, main menu and
+    world map, drawn in the modules beside this one; they are imported here because they build on the helpers above."""
     from boosters import booster_sprites
+    from hud import hud_sprites
     from mainmenu import mainmenu_sprites
     from menu import menu_sprites
     from shop import shop_sprites
@@ -1554,8 +1485,8 @@ def interface_sprites():
     from tutorial import tutorial_sprites
     from worldmap import worldmap_sprites
     sprites = {}
-    for part in (booster_sprites, shop_sprites, menu_sprites, tutorial_sprites, spin_sprites, mainmenu_sprites,
-                 worldmap_sprites):
+    for part in (booster_sprites, hud_sprites, shop_sprites, menu_sprites, tutorial_sprites, spin_sprites,
+                 mainmenu_sprites, worldmap_sprites):
         sprites.update(part())
     return sprites
 
