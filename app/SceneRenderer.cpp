@@ -52,16 +52,18 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     return items;
 }
 
-// A soft vertical wash from orchard green to a deeper leaf green.
-void SceneRenderer::paintWash(int width, int height) {
+// A soft vertical wash from orchard green to a deeper leaf green over the screen's height; the
+// backdrop's margin beyond the screen carries on the colour of the nearest edge.
+void SceneRenderer::paintWash(int width, int height, int margin) {
     const SDL_Color top{0x8f, 0xd1, 0x8a, 0xff};
     const SDL_Color bottom{0x2f, 0x7d, 0x5b, 0xff};
-    for (int y = 0; y < height; ++y) {
-        const float t = static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1));
+    for (int y = 0; y < height + 2 * margin; ++y) {
+        const float t = std::clamp(
+            static_cast<float>(y - margin) / static_cast<float>(std::max(height - 1, 1)), 0.f, 1.f);
         const auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(a + (b - a) * t); };
         SDL_SetRenderDrawColor(renderer, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
                                0xff);
-        SDL_RenderDrawLine(renderer, 0, y, width - 1, y);
+        SDL_RenderDrawLine(renderer, 0, y, width + 2 * margin - 1, y);
     }
 }
 
@@ -86,35 +88,53 @@ std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vecto
 }
 
 // The backdrop is repainted only when its renderers change, which is rare (a broken panel, a
-// resized window); every other frame it is one opaque copy, the cheapest full-screen draw.
+// resized window); every other frame it is one opaque copy, the cheapest full-screen draw. It is
+// painted with a margin round the screen and placed by where the camera stood then, so a shaking
+// camera only moves the copy instead of repainting it every frame.
 void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView& view) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    std::vector<Painted> plan = backdropPlan(items, view);
-    if (!backdrop || backdropWidth != width || backdropHeight != height || plan != painted) {
-        SDL_DestroyTexture(backdrop);
-        backdrop =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        backdropWidth = width;
-        backdropHeight = height;
-        painted = std::move(plan);
-        if (backdrop && SDL_SetRenderTarget(renderer, backdrop) == 0) {
-            paintWash(width, height);
-            for (const Painted& each : painted) {
-                if (SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h)) {
-                    SDL_RenderCopy(renderer, texture, nullptr, &each.place);
-                }
-            }
-            SDL_SetRenderTarget(renderer, nullptr);
-            SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
-        }
+    WorldView paintedView = view;
+    paintedView.camera = backdropCamera;
+    int shiftX = static_cast<int>(std::lround((backdropCamera.x - view.camera.x) * view.pixelsPerUnit));
+    int shiftY = static_cast<int>(std::lround((view.camera.y - backdropCamera.y) * view.pixelsPerUnit));
+    const bool shiftFits = std::abs(shiftX) <= backdropMargin && std::abs(shiftY) <= backdropMargin;
+    if (!backdrop || backdropWidth != width || backdropHeight != height || !shiftFits ||
+        backdropPlan(items, paintedView) != painted) {
+        backdropCamera = view.camera;
+        paintBackdrop(backdropPlan(items, view), width, height);
+        shiftX = 0;
+        shiftY = 0;
     }
     if (backdrop) {
-        SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
+        const SDL_Rect part{backdropMargin - shiftX, backdropMargin - shiftY, width, height};
+        SDL_RenderCopy(renderer, backdrop, &part, nullptr);
     } else {
-        paintWash(width, height);
+        paintWash(width, height, 0);
     }
+}
+
+void SceneRenderer::paintBackdrop(std::vector<Painted> plan, int width, int height) {
+    SDL_DestroyTexture(backdrop);
+    backdrop = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width + 2 * backdropMargin, height + 2 * backdropMargin);
+    backdropWidth = width;
+    backdropHeight = height;
+    painted = std::move(plan);
+    if (!backdrop || SDL_SetRenderTarget(renderer, backdrop) != 0) {
+        return;
+    }
+    paintWash(width, height, backdropMargin);
+    for (const Painted& each : painted) {
+        if (SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h)) {
+            const SDL_Rect place{each.place.x + backdropMargin, each.place.y + backdropMargin, each.place.w,
+                                 each.place.h};
+            SDL_RenderCopy(renderer, texture, nullptr, &place);
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
 }
 
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {

@@ -42,7 +42,8 @@ private:
         }
     };
     void drawBackdrop(const std::vector<Item>& items, const WorldView& view);
-    void paintWash(int width, int height);
+    void paintBackdrop(std::vector<Painted> plan, int width, int height);
+    void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
     void drawText(const Item& item, const WorldView& view);
     void drawGrid(const WorldView& view);
@@ -56,6 +57,10 @@ private:
     SDL_Texture* backdrop = nullptr;
     int backdropWidth = 0;
     int backdropHeight = 0;
+    // Where the camera stood when the backdrop was painted, and how far (pixels) the backdrop
+    // reaches past each edge of the screen: as far as the camera may shake from there.
+    Vec3 backdropCamera;
+    static constexpr int backdropMargin = 48;
     std::vector<Painted> painted;
 };
 

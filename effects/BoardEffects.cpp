@@ -1,6 +1,7 @@
 #include "effects/BoardEffects.h"
 
 #include "effects/CustomAnimations.h"
+#include "effects/Fade.h"
 #include "effects/Timings.h"
 #include "effects/VisualManager.h"
 #include "engine/Board.h"
@@ -68,6 +69,7 @@ void BoardEffects::see(const GameEvent& event) {
         break;
     case GameEventType::blast:
         playAt(animType::BOMB, event);
+        shakeView(blastShake, blastShakeTime);
         break;
     case GameEventType::fiveFired:
         playAt(animType::RAINBOW, event);
@@ -157,10 +159,17 @@ void BoardEffects::sendFlight(const GameEvent& event) {
     }
     Board& cell = manager->iBoard(event.toX, event.toY);
     const Vec3 target = cell.isFilled() ? cell.piece()->position : cell.position;
-    engine().tweens().move(*flight, {target.x, target.y, flight->transform.position().z}, fiveFlightTime);
+    TweenManager& tweens = engine().tweens();
+    tweens.move(*flight, {target.x, target.y, flight->transform.position().z}, fiveFlightTime);
+    const Vec3 size = flight->transform.localScale;
+    tweens.scale(*flight, {size.x * flightPopScale, size.y * flightPopScale, size.z}, flightPopTime)
+        .ease(Ease::easeOutQuad)
+        .delay(fiveFlightTime);
+    fadeOut(*flight, fiveFlightTime, flightPopTime);
 }
 
 void BoardEffects::showCombined(const GameEvent& event) {
+    shakeView(combinedShake, combinedShakeTime);
     if (event.kind == combinedBombLine) {
         playAt(animType::BOMBX3, event);
     } else if (event.kind == combinedFiveBomb) {
@@ -207,6 +216,22 @@ void BoardEffects::punchSource() {
     source->transform.localScale = *sourceSize;
     engine().tweens().punchScale(*source, {sourceSize->x * sourcePunch, sourceSize->y * sourcePunch, 0.f},
                                  sourcePunchTime);
+}
+
+// Shakes overlap on chains of blasts: each starts again from where the camera stands at rest, or
+// the view would drift. The shake draws from the looks' chance, so the game's is left alone.
+void BoardEffects::shakeView(Vec3 strength, float seconds) {
+    Camera* camera = engine().mainCamera();
+    if (!camera) {
+        return;
+    }
+    GameObject& view = camera->gameObject();
+    if (!viewHome) {
+        viewHome = view.transform.localPosition;
+    }
+    engine().tweens().cancel(view);
+    view.transform.localPosition = *viewHome;
+    engine().tweens().shakePosition(view, strength, seconds, shakeJumps).drawFrom(engine().looksRandom());
 }
 
 void BoardEffects::strike(const GameEvent& event) {

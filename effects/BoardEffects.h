@@ -35,12 +35,15 @@ private:
     void pulse(GameObject& shown, Vec3 base);
     void strike(const GameEvent& event);
     void punchSource();
+    void shakeView(Vec3 strength, float seconds);
 
     GameEvents::SubscriptionId subscription = 0;
     CustomAnimations* animations = nullptr;
     ScoreTexts scoreTexts;
     // The basket source's own size, which every earned basket's punch starts from.
     std::optional<Vec3> sourceSize;
+    // Where the camera stands when it is not shaking, which every shake starts from and ends on.
+    std::optional<Vec3> viewHome;
 };
 
 } // namespace orchard

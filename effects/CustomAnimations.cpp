@@ -32,8 +32,8 @@ struct EffectRow {
 constexpr std::array effectRows = {
     EffectRow{animType::GLOBALDESTROY, &CustomAnimations::PieceDestroyEffect},
     EffectRow{animType::NOMOREMOVES, &CustomAnimations::noMoreMoves, Placement::ownPlace},
-    EffectRow{animType::ARROWH, &CustomAnimations::horizontalAnim, Placement::cell, 0.f, arrowLifetime},
-    EffectRow{animType::ARROWV, &CustomAnimations::verticalAnim, Placement::cell, 0.f, arrowLifetime},
+    EffectRow{animType::ARROWH, &CustomAnimations::horizontalAnim},
+    EffectRow{animType::ARROWV, &CustomAnimations::verticalAnim},
     EffectRow{animType::ARROWVH, &CustomAnimations::verticalAnim, Placement::cell, 0.f, 0.0, &CustomAnimations::horizontalAnim},
     EffectRow{animType::ARROWTX, &CustomAnimations::verticalAnim, Placement::cross, 0.f, 0.0, &CustomAnimations::horizontalAnim},
     EffectRow{animType::STAR, &CustomAnimations::starAnim},

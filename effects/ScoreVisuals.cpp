@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orchard {
@@ -15,7 +16,8 @@ void ComboPopUp::start() {
     newSize = oriScale * 1.5f;
 }
 
-// Restarted for every new combo value: a banner still growing or shrinking starts again from nothing.
+// Restarted for every new combo value: a banner still growing or shrinking starts again from
+// nothing, and the longer the chain, the larger it stands.
 Routine ComboPopUp::displayCombo(int num) {
     TweenManager& tweens = engine().tweens();
     tweens.cancel(gameObject());
@@ -23,9 +25,11 @@ Routine ComboPopUp::displayCombo(int num) {
     if (combotxt) {
         combotxt->text = "Combo\n" + std::to_string(num);
     }
-    tweens.scale(gameObject(), newSize, comboGrowTime);
+    const float growth =
+        1.f + comboGrowthPerMatch * static_cast<float>(std::clamp(num - 2, 0, comboGrowthLongest));
+    tweens.scale(gameObject(), newSize * growth, comboGrowTime);
     co_await wait(comboGrowTime);
-    tweens.scale(gameObject(), oriScale, comboSettleTime);
+    tweens.scale(gameObject(), oriScale * growth, comboSettleTime);
     co_await wait(comboHoldTime);
     transform().localScale = {};
 }

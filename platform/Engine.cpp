@@ -9,11 +9,15 @@ LocalDateTime defaultStartTime() {
     return LocalDateTime{2026, 1, 1, 0, 0, 0};
 }
 
+// Sets the chance of the looks apart from the game's, which has the same seed.
+constexpr uint64_t looksSeedMix = 0xd1b54a32d192ed03ULL;
+
 } // namespace
 
 Engine::Engine(EngineConfig config)
-    : gameClock(config.frameStep), chance(config.seed), tweenManager(std::make_unique<TweenManager>(chance)),
-      physicsWorld(std::make_unique<Physics2D>()), pointer(std::make_unique<PointerInput>(*physicsWorld)),
+    : gameClock(config.frameStep), chance(config.seed), looksChance(config.seed ^ looksSeedMix),
+      tweenManager(std::make_unique<TweenManager>(chance)), physicsWorld(std::make_unique<Physics2D>()),
+      pointer(std::make_unique<PointerInput>(*physicsWorld)),
       resourceLoader(engineLog, std::make_unique<MemoryResourceSource>()),
       prefsStore(std::make_unique<MemoryPrefs>()), soundOutput(std::make_unique<NullSoundOutput>()),
       adService(std::make_unique<NullAdService>()), urlOpener(std::make_unique<NullUrlOpener>()),

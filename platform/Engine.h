@@ -54,6 +54,9 @@ public:
     PointerInput& input() { return *pointer; }
     Log& log() { return engineLog; }
     Random& random() { return chance; }
+    // The chance of what is only shown (a shaking view, scattered sparks): seeded with the game
+    // but a sequence of its own, so a game plays the same whether it is shown or not.
+    Random& looksRandom() { return looksChance; }
     Resources& resources() { return resourceLoader; }
     Templates& templates() { return templateRegistry; }
     PrefsStore& prefs() { return *prefsStore; }
@@ -131,6 +134,7 @@ private:
     Clock gameClock;
     Log engineLog;
     Random chance;
+    Random looksChance;
     Scheduler routines{gameClock};
     std::unique_ptr<TweenManager> tweenManager;
     std::unique_ptr<Physics2D> physicsWorld;

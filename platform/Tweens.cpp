@@ -72,6 +72,13 @@ TweenHandle TweenHandle::onComplete(std::function<void()> callback) const {
     return *this;
 }
 
+TweenHandle TweenHandle::drawFrom(Random& source) const {
+    if (TweenManager::Tween* tween = manager ? manager->find(tweenId) : nullptr) {
+        tween->chance = &source;
+    }
+    return *this;
+}
+
 TweenHandle TweenManager::move(GameObject& object, Vec3 to, float seconds) {
     Tween& tween = add(object, Shape::straight, Channel::worldPosition, seconds);
     tween.to = to;
@@ -359,7 +366,8 @@ Vec3 TweenManager::shakePoint(const Tween& tween, int index) {
         return {};
     }
     const Vec3 s = tween.amount;
-    return Vec3{random.range(-s.x, s.x), random.range(-s.y, s.y), random.range(-s.z, s.z)} * fade;
+    Random& source = tween.chance ? *tween.chance : random;
+    return Vec3{source.range(-s.x, s.x), source.range(-s.y, s.y), source.range(-s.z, s.z)} * fade;
 }
 
 void TweenManager::write(Tween& tween, GameObject& target, Vec3 value) {

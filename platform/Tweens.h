@@ -35,6 +35,9 @@ public:
     TweenHandle delay(float seconds) const;
     // Runs once when the tween reaches its end, never when it is cancelled or its target dies.
     TweenHandle onComplete(std::function<void()> callback) const;
+    // A shake draws its offsets from this source instead of the game's. What is only shown must
+    // not take draws from the game's sequence, or showing it would change how the game plays.
+    TweenHandle drawFrom(Random& source) const;
     TweenId id() const { return tweenId; }
 
 private:
@@ -126,6 +129,8 @@ private:
         Vec3 shakeTo;
         std::function<void(float)> onUpdate;
         std::function<void()> onComplete;
+        // Where a shake's offsets come from; null for the game's source.
+        Random* chance = nullptr;
     };
 
     Tween& add(GameObject& target, Shape shape, Channel channel, float seconds);

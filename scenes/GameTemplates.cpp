@@ -1,6 +1,8 @@
 #include "scenes/GameTemplates.h"
 
+#include "effects/Burst.h"
 #include "effects/GP_ParticalScripts.h"
+#include "effects/LineBeam.h"
 #include "effects/ParticleCleanUp.h"
 #include "effects/ScoreVisuals.h"
 #include "extras/GP_BugScripts.h"
@@ -118,23 +120,99 @@ void registerPanels(Templates& templates) {
     }
 }
 
+// The effect `base` builds, moving as `shape` says; its sparks come from the spark template.
+Templates::Factory bursting(Templates::Factory base, BurstShape shape) {
+    return [base = std::move(base), shape](GameObject& root) {
+        base(root);
+        auto& burst = root.addComponent<Burst>();
+        burst.shape = shape;
+        burst.sparkTemplate = "Prefabs/Effects/spark";
+    };
+}
+
+// A line power's beam: cells of the beam and a running front, laid over the board's cells.
+Templates::Factory lineBeam(bool vertical) {
+    return [vertical](GameObject& root) {
+        auto& beam = root.addComponent<LineBeam>();
+        beam.vertical = vertical;
+        beam.cellTemplate = vertical ? "Prefabs/Effects/beamCellV" : "Prefabs/Effects/beamCellH";
+        beam.frontTemplate = "Prefabs/Effects/beamFront";
+    };
+}
+
+// Warm sparks for blasts, cool ones for the five's colour sweep.
+constexpr Color blastSpark{1.f, 0.86f, 0.45f, 1.f};
+constexpr Color sweepSpark{0.85f, 0.75f, 1.f, 1.f};
+
 void registerEffects(Templates& templates) {
-    templates.add("Prefabs/Effects/destroy", effect("art/effects/destroy", 0.6f));
-    templates.add("Prefabs/Effects/lineH", sprite("art/effects/lineH", layer::effects, 9.f, 1.f));
-    templates.add("Prefabs/Effects/lineV", sprite("art/effects/lineV", layer::effects, 1.f, 9.f));
-    templates.add("Prefabs/Effects/lineTRBL", effect("art/effects/lineTRBL", 1.f));
-    templates.add("Prefabs/Effects/lineTLBR", effect("art/effects/lineTLBR", 1.f));
-    templates.add("Prefabs/Effects/star", effect("art/effects/star", 1.f));
+    // Every cleared piece, a diamond wave's cells among them, pops out and fades.
+    const BurstShape pop{.fromScale = 0.6f,
+                         .toScale = 1.3f,
+                         .growTime = 0.3f,
+                         .growEase = Ease::easeOutCubic,
+                         .fadeAfter = 0.15f,
+                         .fadeTime = 0.45f};
+    // A panel's strike and the other small effects swell a little as they fade.
+    const BurstShape hit{
+        .fromScale = 0.7f, .toScale = 1.15f, .growTime = 0.2f, .fadeAfter = 0.3f, .fadeTime = 0.3f};
+    templates.add("Prefabs/Effects/destroy", bursting(effect("art/effects/destroy", 0.6f), pop));
+    templates.add("Prefabs/Effects/lineH", lineBeam(false));
+    templates.add("Prefabs/Effects/lineV", lineBeam(true));
+    templates.add("Prefabs/Effects/beamCellH", sprite("art/effects/beamH", layer::effects));
+    templates.add("Prefabs/Effects/beamCellV", sprite("art/effects/beamV", layer::effects));
+    templates.add("Prefabs/Effects/beamFront", sprite("art/effects/beamHead", layer::effects + 1));
+    templates.add("Prefabs/Effects/spark", sprite("art/effects/spark", layer::effects + 1, 0.45f, 0.45f));
+    templates.add("Prefabs/Effects/lineTRBL", bursting(effect("art/effects/lineTRBL", 1.f), hit));
+    templates.add("Prefabs/Effects/lineTLBR", bursting(effect("art/effects/lineTLBR", 1.f), hit));
+    templates.add("Prefabs/Effects/star", bursting(effect("art/effects/star", 1.f), hit));
     templates.add("Prefabs/Effects/rainbow", sprite("art/effects/rainbow", layer::effects));
-    templates.add("Prefabs/Effects/growing", sprite("art/effects/growing", layer::effects, 2.f, 2.f));
-    templates.add("Prefabs/Effects/bomb", sprite("art/effects/bomb", layer::effects, 3.f, 3.f));
-    templates.add("Prefabs/Effects/bombx3", sprite("art/effects/bombx3", layer::effects, 3.f, 3.f));
-    templates.add("Prefabs/Effects/rockHit", effect("art/effects/rockHit", 0.6f));
-    templates.add("Prefabs/Effects/lockHit", effect("art/effects/lockHit", 0.6f));
-    templates.add("Prefabs/Effects/iceHit", effect("art/effects/iceHit", 0.6f));
-    templates.add("Prefabs/Effects/shadeHit", effect("art/effects/shadeHit", 0.6f));
-    templates.add("Prefabs/Effects/convert", sprite("art/effects/convert", layer::effects));
-    templates.add("Prefabs/Effects/treasure", effect("art/effects/treasure", 1.f));
+    templates.add("Prefabs/Effects/growing", bursting(sprite("art/effects/growing", layer::effects, 2.f, 2.f),
+                                                      {.fromScale = 0.4f,
+                                                       .toScale = 1.1f,
+                                                       .growTime = 0.3f,
+                                                       .throb = 0.12f,
+                                                       .fadeAfter = 1.6f,
+                                                       .fadeTime = 0.4f,
+                                                       .sparks = 8,
+                                                       .sparkReach = 1.8f,
+                                                       .sparkTime = 0.6f,
+                                                       .sparkColor = sweepSpark}));
+    templates.add("Prefabs/Effects/bomb", bursting(sprite("art/effects/bomb", layer::effects, 3.f, 3.f),
+                                                   {.fromScale = 0.3f,
+                                                    .toScale = 1.15f,
+                                                    .growTime = 0.25f,
+                                                    .growEase = Ease::easeOutCubic,
+                                                    .fadeAfter = 0.15f,
+                                                    .fadeTime = 0.35f,
+                                                    .sparks = 10,
+                                                    .sparkReach = 2.2f,
+                                                    .sparkTime = 0.5f,
+                                                    .sparkColor = blastSpark}));
+    templates.add("Prefabs/Effects/bombx3", bursting(sprite("art/effects/bombx3", layer::effects, 3.f, 3.f),
+                                                     {.fromScale = 0.3f,
+                                                      .toScale = 1.6f,
+                                                      .growTime = 0.35f,
+                                                      .growEase = Ease::easeOutCubic,
+                                                      .fadeAfter = 0.45f,
+                                                      .fadeTime = 0.5f,
+                                                      .sparks = 14,
+                                                      .sparkReach = 3.f,
+                                                      .sparkTime = 0.7f,
+                                                      .sparkColor = blastSpark}));
+    templates.add("Prefabs/Effects/rockHit", bursting(effect("art/effects/rockHit", 0.6f), hit));
+    templates.add("Prefabs/Effects/lockHit", bursting(effect("art/effects/lockHit", 0.6f), hit));
+    templates.add("Prefabs/Effects/iceHit", bursting(effect("art/effects/iceHit", 0.6f), hit));
+    templates.add("Prefabs/Effects/shadeHit", bursting(effect("art/effects/shadeHit", 0.6f), hit));
+    templates.add("Prefabs/Effects/convert",
+                  bursting(sprite("art/effects/convert", layer::effects), {.fromScale = 0.2f,
+                                                                           .toScale = 1.2f,
+                                                                           .growTime = 0.25f,
+                                                                           .fadeAfter = 0.4f,
+                                                                           .fadeTime = 0.4f,
+                                                                           .sparks = 6,
+                                                                           .sparkReach = 1.1f,
+                                                                           .sparkTime = 0.45f}));
+    templates.add("Prefabs/Effects/treasure", bursting(effect("art/effects/treasure", 1.f), hit));
     templates.add("Prefabs/Effects/fruitBombBlast",
                   sprite("art/effects/fruitBombBlast", layer::effects, 2.f, 2.f));
     // The burst on each star the result awards, over the result layer.

@@ -6,6 +6,7 @@
 #include "engine/BrixUtils.h"
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "scenes/GameScenes.h"
 #include "sim/BoardTokens.h"
@@ -688,6 +689,76 @@ TEST_F(LevelSceneTest, DragOntoALockPlaysNothing) {
     drag(*gm, {4, 4}, {3, 4});
     engine.runFor(1.0);
     EXPECT_TRUE(sounds().empty());
+}
+
+// Where the board's cells cover, edge to edge.
+struct Area {
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+Area boardArea(GameManager& gm) {
+    const Vec3 first = gm.iBoard(0, 0).position;
+    const Vec3 last = gm.iBoard(gm.boardWidth - 1, gm.boardHeight - 1).position;
+    const float half = gm.size * 0.5f;
+    return {first.x - half, last.x + half, first.y - half, last.y + half};
+}
+
+bool shownInside(const SpriteRenderer& shown, const Area& area) {
+    const Vec3 at = shown.transform().position();
+    const Vec3 scale = shown.transform().lossyScale();
+    const float halfWidth = shown.width * std::abs(scale.x) * 0.5f;
+    const float halfHeight = shown.height * std::abs(scale.y) * 0.5f;
+    constexpr float slack = 1e-3f;
+    return at.x - halfWidth >= area.left - slack && at.x + halfWidth <= area.right + slack &&
+           at.y - halfHeight >= area.bottom - slack && at.y + halfHeight <= area.top + slack;
+}
+
+// Two line pieces swapped together fire a row and a column through the board's middle: every
+// visible part of both beams stays on the board, and nothing of them is left once they faded.
+TEST_F(LevelSceneTest, LineBeamsStayOnTheBoardAndAreGoneOnceFaded) {
+    GameManager* gm = load({{3, 4, "H3"}, {4, 4, "V1"}});
+    ASSERT_NE(gm, nullptr);
+    const Area area = boardArea(*gm);
+    drag(*gm, {3, 4}, {4, 4});
+    size_t partsSeen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        engine.step();
+        for (const char* part : {"beamCellH", "beamCellV", "beamFront"}) {
+            for (GameObject* each : objectsNamed(engine, part)) {
+                const auto* shown = each->getComponent<SpriteRenderer>();
+                if (shown->color.a > 0.f) {
+                    ++partsSeen;
+                    EXPECT_TRUE(shownInside(*shown, area)) << part << " at frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(partsSeen, 0u) << "the beams showed";
+    for (const char* part : {"beamCellH", "beamCellV", "beamFront"}) {
+        EXPECT_TRUE(objectsNamed(engine, part).empty()) << part << " left after 1.5 s";
+    }
+}
+
+// Two swapped bombs blast again and again while the view still shakes from the last: it shakes,
+// and it comes to rest exactly where it stood.
+TEST_F(LevelSceneTest, ShakenViewComesToRestWhereItStood) {
+    GameManager* gm = load({{3, 4, "B3"}, {4, 4, "B1"}});
+    ASSERT_NE(gm, nullptr);
+    Camera* camera = engine.mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const Vec3 home = camera->transform().position();
+    drag(*gm, {3, 4}, {4, 4});
+    float reach = 0.f;
+    for (int frame = 0; frame < 300; ++frame) {
+        engine.step();
+        reach = std::max(reach, distance2d(camera->transform().position(), home));
+    }
+    EXPECT_GT(reach, 0.03f);
+    EXPECT_LT(reach, 0.3f);
+    EXPECT_EQ(camera->transform().position(), home);
 }
 
 struct PowerSwap {

@@ -265,6 +265,27 @@ TEST_F(Tweens, ShakeTakesTheSameNumberOfDrawsAtAnyFrameRate) {
     EXPECT_EQ(nextDrawAfterShake(1.0 / 60.0), nextDrawAfterShake(1.0 / 7.0));
 }
 
+// A shake that is only shown draws from the looks' source: the game's next draw is the one it
+// would have been without the shake, and the shake still moves.
+TEST_F(Tweens, ShakeDrawingFromTheLooksLeavesTheGamesDrawsAlone) {
+    auto nextGameDraw = [](bool shaking) {
+        Engine engine(EngineConfig{Clock::defaultStep, 3});
+        GameObject& view = engine.activeScene().createObject("View");
+        float reach = 0.f;
+        if (shaking) {
+            engine.tweens().shakePosition(view, {1.f, 1.f, 0.f}, 0.5f).drawFrom(engine.looksRandom());
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.step();
+            reach = std::max(reach, distance2d(view.transform.localPosition, {}));
+        }
+        EXPECT_EQ(view.transform.localPosition, Vec3{});
+        EXPECT_EQ(reach > 0.1f, shaking);
+        return engine.random().range(0, 1000000);
+    };
+    EXPECT_EQ(nextGameDraw(true), nextGameDraw(false));
+}
+
 TEST_F(Tweens, PathStartsOnItsFirstPointAndFollowsTheCurveToItsLast) {
     fruit.transform.localPosition = {50.f, 50.f, 0.f};
     const std::array<Vec3, 4> points = {

@@ -714,6 +714,38 @@ def line_v_svg():
     return s
 
 
+def beam_segment_svg(vertical):
+    """One cell of a line power's beam: it ends flush on both sides, so cells in a row join."""
+    s = Svg()
+    turn = ' rotate(90)' if vertical else ''
+    s.add(f'<g transform="translate(50 50){turn} translate(-50 0)">')
+    s.add(el("rect", x=0, y=-38, width=100, height=76, fill=s.linear(
+        [(0, "#ffb020", 0), (0.16, "#ffb020", 0.45), (0.34, "#ffb020", 0.85), (0.5, "#fff3a0"),
+         (0.66, "#ffb020", 0.85), (0.84, "#ffb020", 0.45), (1, "#ffb020", 0)], 0, -38, 0, 38)))
+    s.add(el("rect", x=0, y=-14, width=100, height=28, fill="#ffffff"))
+    s.add("</g>")
+    return s
+
+
+def beam_head_svg():
+    """The bright front of a beam as it sweeps across the board."""
+    s = Svg()
+    s.add(el("circle", cx=50, cy=50, r=48, fill=s.radial(
+        [(0, "#ffffff"), (0.3, "#fffbe0", 0.95), (0.6, "#ffc23a", 0.6), (1, "#ffb020", 0)], 50, 50, 48)))
+    sparkle(s, 50, 50, 40)
+    s.add(el("circle", cx=50, cy=50, r=10, fill="#ffffff"))
+    return s
+
+
+def spark_svg():
+    """A flying spark of a burst, white so that each effect can tint it."""
+    s = Svg()
+    s.add(el("circle", cx=50, cy=50, r=46, fill=s.radial(
+        [(0, "#ffffff", 0.9), (0.4, "#ffffff", 0.45), (1, "#ffffff", 0)], 50, 50, 46)))
+    sparkle(s, 50, 50, 44)
+    return s
+
+
 def line_diagonal_svg(turn):
     s = Svg()
     s.add(f'<g transform="translate(50 50) rotate({turn}) translate(-66 0)">')
@@ -1440,6 +1472,10 @@ def all_sprites():
     sprites["effects/destroy"] = destroy_svg()
     sprites["effects/lineH"] = line_h_svg()
     sprites["effects/lineV"] = line_v_svg()
+    sprites["effects/beamH"] = beam_segment_svg(False)
+    sprites["effects/beamV"] = beam_segment_svg(True)
+    sprites["effects/beamHead"] = beam_head_svg()
+    sprites["effects/spark"] = spark_svg()
     sprites["effects/lineTRBL"] = line_diagonal_svg(-45)
     sprites["effects/lineTLBR"] = line_diagonal_svg(45)
     sprites["effects/star"] = star_svg()
