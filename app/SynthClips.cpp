@@ -1,5 +1,7 @@
 #include "app/SynthClips.h"
 
+#include <array>
+
 #include "app/AudioFormat.h"
 
 #include <algorithm>
@@ -138,7 +140,19 @@ std::vector<SynthClip> makeSynthClips() {
         light);
     // Two soft falling notes: a nudge that the baskets are running out, quieter than a refused move.
     add("basketsLow",
-        Wave(0.5).tone(0, 0.22, note(7), note(7), 0.2, 7, 2).tone(0.2, 0.3, note(2), note(2), 0.2, 7, 2), light);
+        Wave(0.5).tone(0, 0.22, note(7), note(7), 0.2, 7, 2).tone(0.2, 0.3, note(2), note(2), 0.2, 7, 2),
+        light);
+    // A chain's pop climbs a step and rings a little longer and louder with every match in it.
+    for (int chain = 2; chain <= 6; ++chain) {
+        const int root = 2 * chain;
+        const double lift = 0.02 * chain;
+        Wave pop(0.18 + 0.03 * chain + 0.05 * 3);
+        for (int i = 0; i < 3; ++i) {
+            const int pitch = root + std::array{0, 4, 7}[static_cast<size_t>(i)];
+            pop.tone(0.05 * i, 0.18 + 0.03 * chain, note(pitch), note(pitch), 0.12 + lift, 7);
+        }
+        add("combo" + std::to_string(chain), pop, light);
+    }
     add("ButtonClick", Wave(0.05).tone(0, 0.05, 1500, 1000, 0.3, 60), light);
     add("winner", arpeggio({3, 7, 10, 15, 10, 15, 19}, 0.12, 0.5, 0.25), once);
     add("gameover", arpeggio({3, 2, 1, -2}, 0.25, 0.5, 0.22), once);

@@ -2,6 +2,9 @@
 
 #include "platform/Engine.h"
 
+#include <algorithm>
+#include <string>
+
 namespace orchard {
 
 void BoardSounds::awake() {
@@ -73,6 +76,8 @@ void BoardSounds::hear(const GameEvent& event) {
     case GameEventType::purchaseCredited:
     case GameEventType::spinPrize:
     case GameEventType::combo:
+        playCombo(event.combo);
+        break;
     case GameEventType::lineCrossed:
     case GameEventType::fiveFlight:
     case GameEventType::specialDressed:
@@ -101,6 +106,19 @@ void BoardSounds::playBooster(const GameEvent& event) {
         play(&MusicControll::badMoveSoundFx);
     } else if (event.kind == "binhthuoc") {
         play(&MusicControll::convertingSpecialFx);
+    }
+}
+
+// Each step of a chain pops higher than the last, up to the longest chain that has a clip of its own.
+void BoardSounds::playCombo(int combo) {
+    constexpr int firstChain = 2;
+    constexpr int longestChain = 6;
+    if (combo < firstChain) {
+        return;
+    }
+    MusicControll& sound = MusicControll::instance(scene());
+    if (!sound.comboSoundFx.empty()) {
+        sound.MakeSound(sound.comboSoundFx + std::to_string(std::min(combo, longestChain)));
     }
 }
 

@@ -19,6 +19,7 @@ private:
     void hear(const GameEvent& event);
     void play(std::string MusicControll::*clip);
     void playCombined(const std::string& pair);
+    void playCombo(int combo);
     void playBooster(const GameEvent& event);
 
     GameEvents::SubscriptionId subscription = 0;

@@ -30,6 +30,8 @@ public:
     std::string convertingSpecialFx = "convertingSpecial";
     std::string treasureCollectedFx = "treasureCollected";
     std::string matchSoundFx = "match";
+    // A chain's pop: this name followed by the chain's length, 2 to 6.
+    std::string comboSoundFx = "combo";
     std::string musicBackground = "music";
 
     bool isSoundOn = true;
