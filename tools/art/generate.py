@@ -487,6 +487,14 @@ def six_svg():
     return s
 
 
+def glow_svg():
+    """The soft light a special piece breathes out on the tiles around it."""
+    s = Svg()
+    s.add(el("circle", cx=50, cy=50, r=50, fill=s.radial(
+        [(0, "#fffbe6", 0.95), (0.42, "#fff0a8", 0.8), (0.7, "#ffd060", 0.4), (1, "#ffb030", 0)], 50, 50, 50)))
+    return s
+
+
 def worm_svg(body, belly, line, accessory):
     s = Svg()
     shadow(s, 48, 92, 36, 5)
@@ -529,7 +537,7 @@ def worm_bow(s):
 # ---------------------------------------------------------------- panels
 
 TILE = "#4a5888"
-TILE2 = "#435082"
+TILE2 = "#3d4978"
 
 
 def tile_svg(colour):
@@ -1495,6 +1503,7 @@ def all_sprites():
         sprites[f"fruit/{name}_zpow"] = bomb_piece(name)
     sprites["pieces/five"] = five_svg()
     sprites["pieces/six"] = six_svg()
+    sprites["pieces/glow"] = glow_svg()
     sprites["pieces/worm1"] = worm_svg("#36c9a0", "#c8ffe8", "#0c5a48", worm_leaf)
     sprites["pieces/worm2"] = worm_svg("#ff78b4", "#ffd8ea", "#8a1450", worm_bow)
     sprites["panels/tile"] = tile_svg(TILE)
