@@ -17,7 +17,7 @@ class BoardClip {
 public:
     // The board and its rim on screen, or nothing when the scene has no board.
     static std::optional<SDL_Rect> onScreen(Engine& engine, const WorldView& view);
-    // Whether the renderer draws a piece that is still on the board (or a part of one).
+    // Whether the renderer draws a piece that is still on the board, or something carried on one.
     static bool holds(const Renderer& renderer);
 };
 
