@@ -1,11 +1,13 @@
 #include "app/SceneRenderer.h"
 
+#include "app/BoardClip.h"
 #include "layout/VisualizedGrid.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orchard {
 
@@ -34,8 +36,8 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
         for (Renderer* each : scene->findComponents<Renderer>()) {
             if (each->enabled() && each->color.a > 0.f) {
-                items.push_back(
-                    {each, each->transform().position().z, each->sortingOrder, each->gameObject().id()});
+                items.push_back({each, each->transform().position().z, each->sortingOrder,
+                                 each->gameObject().id(), BoardClip::holds(*each)});
             }
         }
     }
@@ -202,6 +204,10 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
     const Vec3 scale = label.transform().lossyScale();
     const int pixelHeight = static_cast<int>(label.fontSize * std::fabs(scale.y) * view.pixelsPerUnit);
     const Vec3 centre = view.toScreen(label.transform().position());
+    if (!label.onCanvas) {
+        drawOutlinedText(label, pixelHeight, centre);
+        return;
+    }
     const SDL_Color shadow{0x1d, 0x3b, 0x2a, channel(label.color.a * 0.55f)};
     const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b),
                            channel(label.color.a)};
@@ -223,6 +229,21 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
     }
 }
 
+// Words in the world stand over the fruit, yellow on a banana included: a dark rim keeps them legible,
+// made once with the words.
+void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre) {
+    const SDL_Color rim{0x3a, 0x1c, 0x0c, 0xff};
+    const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b), 0xff};
+    int width = 0;
+    int height = 0;
+    if (SDL_Texture* words = textures.outlinedText(label.text, pixelHeight, colour, rim, width, height)) {
+        SDL_SetTextureAlphaMod(words, channel(label.color.a));
+        const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
+                              static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
+        SDL_RenderCopy(renderer, words, nullptr, &target);
+    }
+}
+
 void SceneRenderer::drawGrid(const WorldView& view) {
     for (VisualizedGrid* grid : engine.activeScene().findComponents<VisualizedGrid>()) {
         for (const VisualizedGrid::Line& line : grid->drawingPass()) {
@@ -240,7 +261,13 @@ void SceneRenderer::draw() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const std::vector<Item> items = visibleItems();
     drawBackdrop(items, view);
+    const std::optional<SDL_Rect> board = BoardClip::onScreen(engine, view);
+    bool clipped = false;
     for (const Item& item : items) {
+        if (board && item.onBoard != clipped) {
+            clipped = item.onBoard;
+            SDL_RenderSetClipRect(renderer, clipped ? &*board : nullptr);
+        }
         if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
             if (!sprite->partOfBackdrop) {
                 drawSprite(item, view);
@@ -248,6 +275,9 @@ void SceneRenderer::draw() {
         } else if (dynamic_cast<const TextMesh*>(item.renderer)) {
             drawText(item, view);
         }
+    }
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
     if (showGrid) {
         drawGrid(view);

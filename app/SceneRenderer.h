@@ -11,6 +11,7 @@ namespace orchard {
 
 class Engine;
 class Renderer;
+class TextMesh;
 
 // Draws what the camera sees: every visible renderer of the scene graph, far to near.
 // Drawing only reads the game; it never changes it.
@@ -30,6 +31,8 @@ private:
         float z;
         int order;
         uint64_t id;
+        // Drawn inside the board only: a piece still on it.
+        bool onBoard;
     };
     // What the backdrop was painted from: each backdrop sprite's picture and place on screen.
     struct Painted {
@@ -46,6 +49,7 @@ private:
     void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
     void drawText(const Item& item, const WorldView& view);
+    void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
     std::vector<Painted> backdropPlan(const std::vector<Item>& items, const WorldView& view) const;

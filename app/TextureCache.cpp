@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace orchard {
 
@@ -14,6 +15,28 @@ namespace {
 
 constexpr size_t mostTextures = 1500;
 constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::vector<std::string> linesOf(const std::string& words) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t end = words.find('\n'); end != std::string::npos; end = words.find('\n', from)) {
+        lines.push_back(words.substr(from, end - from));
+        from = end + 1;
+    }
+    lines.push_back(words.substr(from));
+    return lines;
+}
+
+// Lays `line` centred across `canvas` with its top at y.
+void blitCentred(SDL_Surface* line, SDL_Surface* canvas, int y) {
+    if (!line) {
+        return;
+    }
+    SDL_Rect place{(canvas->w - line->w) / 2, y, line->w, line->h};
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(line, nullptr, canvas, &place);
+    SDL_FreeSurface(line);
+}
 
 } // namespace
 
@@ -209,8 +232,8 @@ SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int 
     return canvas;
 }
 
-TTF_Font* TextureCache::font(int pixelHeight) {
-    auto found = fonts.find(pixelHeight);
+TTF_Font* TextureCache::font(int pixelHeight, int outline) {
+    auto found = fonts.find({pixelHeight, outline});
     if (found != fonts.end()) {
         return found->second;
     }
@@ -221,8 +244,9 @@ TTF_Font* TextureCache::font(int pixelHeight) {
     }
     if (opened) {
         TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontOutline(opened, outline);
     }
-    fonts[pixelHeight] = opened;
+    fonts[{pixelHeight, outline}] = opened;
     return opened;
 }
 
@@ -244,6 +268,66 @@ SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_C
         return nullptr;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, words.c_str(), color, 0);
+    if (!surface) {
+        return nullptr;
+    }
+    width = surface->w;
+    height = surface->h;
+    return remember(key, surface);
+}
+
+// An outlined font draws each line taller than the plain one, so wrapped lines of the two would
+// drift apart; each line is drawn on its own, the rim first and the words centred on it.
+SDL_Surface* TextureCache::outline(const std::string& words, int pixelHeight, SDL_Color color,
+                                   SDL_Color rim) {
+    const int thickness = std::max(1, pixelHeight / 14);
+    TTF_Font* plain = font(pixelHeight);
+    TTF_Font* rimmed = font(pixelHeight, thickness);
+    if (!plain || !rimmed) {
+        return nullptr;
+    }
+    const std::vector<std::string> lines = linesOf(words);
+    const int skip = TTF_FontLineSkip(plain);
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0;
+        TTF_SizeUTF8(rimmed, line.c_str(), &w, nullptr);
+        widest = std::max(widest, w);
+    }
+    const int tall = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(rimmed);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(widest, 1), tall, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
+            continue;
+        }
+        const int top = skip * static_cast<int>(i);
+        blitCentred(TTF_RenderUTF8_Blended(rimmed, lines[i].c_str(), rim), canvas, top);
+        blitCentred(TTF_RenderUTF8_Blended(plain, lines[i].c_str(), color), canvas, top + thickness);
+    }
+    return canvas;
+}
+
+SDL_Texture* TextureCache::outlinedText(const std::string& words, int pixelHeight, SDL_Color color,
+                                        SDL_Color rim, int& width, int& height) {
+    if (words.empty() || pixelHeight < 4) {
+        return nullptr;
+    }
+    const auto rgba = [](SDL_Color c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+               std::to_string(c.a);
+    };
+    const std::string key =
+        "o|" + words + "|" + std::to_string(pixelHeight) + "|" + rgba(color) + "|" + rgba(rim);
+    if (Entry* entry = recall(key)) {
+        width = entry->width;
+        height = entry->height;
+        return entry->texture;
+    }
+    SDL_Surface* surface = outline(words, pixelHeight, color, rim);
     if (!surface) {
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace orchard {
 
@@ -36,6 +37,9 @@ public:
     SDL_Texture* picture(const std::shared_ptr<const std::string>& bytes);
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
+    // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture.
+    SDL_Texture* outlinedText(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim,
+                              int& width, int& height);
 
 private:
     struct Entry {
@@ -48,7 +52,8 @@ private:
     SDL_Surface* rasterise(const std::string& path, int width, int height);
     SDL_Texture* remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner = {});
     Entry* recall(const std::string& key);
-    TTF_Font* font(int pixelHeight);
+    TTF_Font* font(int pixelHeight, int outline = 0);
+    SDL_Surface* outline(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim);
     void evictOldest();
 
     SDL_Renderer* renderer;
@@ -57,7 +62,7 @@ private:
     std::unordered_map<std::string, Entry> entries;
     std::list<std::string> ages;
     std::map<std::string, std::string> spriteFiles;
-    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
     struct Made {
         std::weak_ptr<const std::string> bytes;
         SDL_Texture* texture = nullptr;

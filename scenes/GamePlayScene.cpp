@@ -466,7 +466,7 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
 }
 
 void registerGame(Engine& engine, const SceneSettings& settings) {
-    registerGameTemplates(engine);
+    registerGameTemplates(engine, settings.withPresentation());
     registerBasketTemplates(engine.templates());
     engine.registerScene("GameMenu", buildGameMenu);
     engine.registerScene("GameMap", buildGameMap);

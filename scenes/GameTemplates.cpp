@@ -9,6 +9,8 @@
 #include "level/MissionCounter.h"
 #include "platform/Engine.h"
 #include "scenes/BoosterTray.h"
+#include "scenes/Breathing.h"
+#include "scenes/CheckerTile.h"
 #include "scenes/LuckySpin.h"
 #include "scenes/ShopTemplates.h"
 
@@ -76,6 +78,19 @@ Templates::Factory fruit(std::string path) {
     };
 }
 
+// A special piece: its picture, and with presentation a glow under it that breathes. The glow is a
+// child with its own picture, so the piece keeps the size and collider its own picture gives it.
+Templates::Factory special(std::string path, bool presenting) {
+    return [path = std::move(path), presenting](GameObject& root) {
+        sprite(path, layer::pieces)(root);
+        if (presenting) {
+            GameObject& glow = root.createChild("glow");
+            sprite("art/pieces/glow", layer::pieces - 1, 1.35f, 1.35f)(glow);
+            glow.addComponent<Breathing>();
+        }
+    };
+}
+
 // A worm plays its idle animation now and then.
 Templates::Factory worm(std::string path) {
     return [path = std::move(path)](GameObject& root) {
@@ -85,16 +100,16 @@ Templates::Factory worm(std::string path) {
     };
 }
 
-void registerPieces(Templates& templates) {
+void registerPieces(Templates& templates, bool presenting) {
     for (const std::string& name : fruitNames()) {
         templates.add("Prefabs/Fruit/" + name, fruit("art/fruit/" + name));
         for (const char* suffix : {"_h", "_v", "_zpow"}) {
             templates.add("Prefabs/Fruit/" + name + suffix,
-                          sprite("art/fruit/" + name + suffix, layer::pieces));
+                          special("art/fruit/" + name + suffix, presenting));
         }
     }
-    templates.add("Prefabs/Pieces/five", sprite("art/pieces/five", layer::pieces));
-    templates.add("Prefabs/Pieces/six", sprite("art/pieces/six", layer::pieces));
+    templates.add("Prefabs/Pieces/five", special("art/pieces/five", presenting));
+    templates.add("Prefabs/Pieces/six", special("art/pieces/six", presenting));
     templates.add("Prefabs/Pieces/worm1", worm("art/pieces/worm1"));
     templates.add("Prefabs/Pieces/worm2", worm("art/pieces/worm2"));
 }
@@ -116,6 +131,9 @@ void registerPanels(Templates& templates) {
                           sprite(art, order)(root);
                           root.getComponent<SpriteRenderer>()->partOfBackdrop = order == layer::tiles;
                           root.addComponent<BoxCollider2D>();
+                          if (art == "art/panels/tile") {
+                              root.addComponent<CheckerTile>().otherShade = "art/panels/tile2";
+                          }
                       });
     }
 }
@@ -307,9 +325,9 @@ const std::vector<std::string>& fruitNames() {
     return names;
 }
 
-void registerGameTemplates(Engine& engine) {
+void registerGameTemplates(Engine& engine, bool presenting) {
     Templates& templates = engine.templates();
-    registerPieces(templates);
+    registerPieces(templates, presenting);
     registerPanels(templates);
     registerEffects(templates);
     registerInterface(templates);

@@ -7,6 +7,7 @@
 #include "engine/GameEvents.h"
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
+#include "engine/ThrownFruit.h"
 #include "extras/GP_TrayItem.h"
 #include "level/WinningConditions.h"
 #include "meta/AdManager.h"
@@ -203,6 +204,37 @@ TEST(FrontEnd, TheHammerClickedOnTheTrayTakesTheTappedPiece) {
     game.frames(90);
     EXPECT_NE(BrixUtils::gm(engine)->iBoard(3, 4).piece(), struck);
     EXPECT_FALSE(tray->isLocked(GP_TrayItem::Booster::binhthuoc));
+}
+
+// New fruit waits above the board before it drops in and must not show there; fruit thrown off the
+// board flies on over whatever is around it.
+TEST(FrontEnd, FruitShowsOutsideTheBoardOnlyOnceThrownOff) {
+    OffscreenGame game;
+    game.frames(30);
+    game.tapOn("tutorialClose");
+    game.frames(30);
+    Engine& engine = game.session->engine();
+    const Board& topLeft = BrixUtils::gm(engine)->iBoard(0, 8);
+    GameObject& fruit = *topLeft.piece()->visual();
+    // A third of a cell clear of the board's top edge, under no heads-up display.
+    const Vec3 above = topLeft.position + Vec3{0.f, 0.85f, 0.f};
+    const Vec3 spot = WorldView::of(engine).toScreen(above);
+    // The square round the spot, a quarter of a cell wide: the middle of some fruit is see-through.
+    const auto shown = [&] {
+        game.frames(0);
+        std::vector<Uint32> square;
+        for (int dy = -8; dy <= 8; ++dy) {
+            for (int dx = -8; dx <= 8; ++dx) {
+                square.push_back(game.pixel(static_cast<int>(spot.x) + dx, static_cast<int>(spot.y) + dy));
+            }
+        }
+        return square;
+    };
+    const std::vector<Uint32> without = shown();
+    fruit.transform.setPosition(above);
+    EXPECT_EQ(shown(), without) << "a fruit above the board is hidden";
+    fruit.addComponent<ThrownFruit>();
+    EXPECT_NE(shown(), without) << "a fruit thrown off the board shows";
 }
 
 // The advert card covers the game until a tap; the tap is the card's, not the game's.

@@ -15,8 +15,8 @@
 namespace orchard {
 namespace {
 
-const std::vector<std::string> fruitArt = {"apple", "banana",     "grape", "orange",
-                                           "pear",  "strawberry", "lemon", "Green_grape-2"};
+const std::vector<std::string> fruitArt = {"apple",      "banana", "grape",     "orange",       "pear",
+                                           "strawberry", "lemon",  "blueberry", "Green_grape-2"};
 
 // Every fruit the tests name has its art and its mission icon.
 LevelLimits limitsFor(int width, int height, int panelKinds, int wormIcons) {

@@ -2,6 +2,8 @@
 """Draws the contact sheet of the interface art, docs/art-ui-boosters.png: each picture at 48 and
 96 px, the booster icons again in greyscale, and the pieces laid out together the way the game
 shows them (tray, shop, popups, result cards, menu, tutorial), to judge them side by side.
+Also docs/art-fruit-specials.png: every fruit with its line and bomb forms on a board tile, at 96 and
+48 px, in colour and in greyscale, to check that the specials read on every fruit.
 
 Needs rsvg-convert (librsvg2-bin) and ImageMagick.
 Usage: tools/art/contact_sheet.py   (after tools/art/generate.py)
@@ -16,7 +18,8 @@ import boosters as b
 import menu as m
 import shop as sh
 import tutorial as t
-from generate import Svg, el, layer_game_over_svg, layer_win_svg
+from generate import (FRUITS, TILE, TILE2, Svg, bomb_piece, el, fruit_svg, layer_game_over_svg, layer_win_svg,
+                      line_piece, tile_svg)
 from ui_kit import place
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -123,8 +126,39 @@ def montage(pictures, out, columns):
         "-tile", f"{columns}x", *[a for p, label in pictures for a in ("-label", label, p)], out)
 
 
+def fruit_row(name):
+    """One fruit's forms side by side on the board's two tiles, as they stand on the board."""
+    forms = [fruit_svg(name), line_piece(name, False), line_piece(name, True), bomb_piece(name)]
+    s = backdrop(len(forms) * 110, 110)
+    for i, form in enumerate(forms):
+        place(s, tile_svg(TILE if i % 2 == 0 else TILE2), i * 110 + 5, 5, 100)
+        place(s, form, i * 110 + 5, 5, 100)
+    return s
+
+
+def fruit_sheet(work):
+    """Each fruit a row: its forms at 96 px, then at 48 px, in colour and in greyscale."""
+    rows = []
+    for name in FRUITS:
+        pictures = []
+        for size in (96, 48):
+            svg, png = work / f"{name}_row.svg", work / f"{name}_{size}.png"
+            row = fruit_row(name)
+            svg.write_text(row.text(), encoding="utf-8")
+            run("rsvg-convert", "-w", row.w * size // 100, svg, "-o", png)
+            grey = work / f"{name}_{size}_grey.png"
+            run("convert", png, "-colorspace", "Gray", grey)
+            pictures += [(png, f"{name} {size}"), (grey, "grey")]
+        rows.append(work / f"{name}_sheet.png")
+        montage(pictures, rows[-1], 4)
+    out = ROOT / "docs" / "art-fruit-specials.png"
+    run("convert", "-background", BACKGROUND, "-gravity", "center", *rows, "-append", "+repage", "-depth", 8, out)
+    print(f"wrote {out}")
+
+
 def main():
     work = Path(tempfile.mkdtemp(prefix="orchard-sheet-"))
+    fruit_sheet(work)
     rows = []
     icons = []
     for name in ICONS:

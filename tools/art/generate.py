@@ -376,11 +376,12 @@ def fruit_svg(name):
 
 
 def stripe_fill(s, p, bands, vertical):
-    """Hard-edged white bands across a body, each edged with a thin line of the fruit's outline colour."""
+    """Hard-edged white bands across a body, each edged with a dark rim, so they read on the pale fruit too."""
+    rim = darker(p.line, 0.45)
     stops = []
     for a, b in bands:
-        stops += [(a - 2.2, p.line, 0), (a - 2.2, p.line, 0.55), (a, p.line, 0.55), (a, "#ffffff", 0.95),
-                  (b, "#ffffff", 0.95), (b, p.line, 0.55), (b + 2.2, p.line, 0.55), (b + 2.2, p.line, 0)]
+        stops += [(a - 3, rim, 0), (a - 3, rim, 1), (a, rim, 1), (a, "#ffffff", 1),
+                  (b, "#ffffff", 1), (b, rim, 1), (b + 3, rim, 1), (b + 3, rim, 0)]
     stops = [(o / 100, c, a) for o, c, a in stops]
     if vertical:
         return s.linear(stops, 0, 0, 100, 0)
@@ -388,13 +389,13 @@ def stripe_fill(s, p, bands, vertical):
 
 
 def arrow(s, p, tip, back, half):
-    """A white arrow tip at `tip` pointing away from `back`."""
+    """A white arrow tip at `tip` pointing away from `back`, rimmed dark like the stripes."""
     (tx, ty), (bx, by) = tip, back
     dx, dy = tx - bx, ty - by
     length = math.hypot(dx, dy)
     nx, ny = -dy / length * half, dx / length * half
     shape = [(tx, ty), (bx + nx, by + ny), (bx - nx, by - ny)]
-    s.add(el("polygon", points=pts(shape), fill="#ffffff", stroke=p.line, stroke_width=3,
+    s.add(el("polygon", points=pts(shape), fill="#ffffff", stroke=darker(p.line, 0.45), stroke_width=3,
              stroke_linejoin="round"))
 
 
@@ -404,40 +405,39 @@ BODY_CENTRES = {"apple": (50, 56), "banana": (50, 68), "grape": (50, 50), "orang
 
 
 def line_piece(name, vertical):
+    """The fruit at full size with two bold bands in the line's direction and an arrow tip at each end."""
     p = PALETTES[name]
     s = Svg()
     cx, cy = BODY_CENTRES[name]
     c = cx if vertical else cy
-    s.stripes = stripe_fill(s, p, [(c - 16, c - 6), (c + 6, c + 16)], vertical)
-    soft_spot(s, 50, 52, 44, 44, 0, 0.22)
-    s.add('<g transform="translate(50 52) scale(0.8) translate(-50 -52)">')
+    s.stripes = stripe_fill(s, p, [(c - 17, c - 6), (c + 6, c + 17)], vertical)
+    soft_spot(s, 50, 52, 49, 49, 0, 0.3)
     FRUITS[name](s, p)
-    s.add("</g>")
-    if vertical:
-        arrow(s, p, (50, 2), (50, 15), 12)
-        arrow(s, p, (50, 98), (50, 85), 12)
-    else:
-        arrow(s, p, (2, 52), (15, 52), 12)
-        arrow(s, p, (98, 52), (85, 52), 12)
+    ends = [((50, 1), (50, 12)), ((50, 99), (50, 88))] if vertical else [((1, c), (12, c)), ((99, c), (88, c))]
+    for tip, back in ends:
+        arrow(s, p, tip, back, 9)
     return s
 
 
 def bomb_piece(name):
+    """The fruit at full size inside a glowing ring of its own colour, sparks on the ring."""
     p = PALETTES[name]
     s = Svg()
-    glow = lighter(p.base, 0.45)
-    s.add(el("circle", cx=50, cy=50, r=49, fill=s.radial(
-        [(0, glow, 0.3), (0.6, glow, 0.35), (0.76, "#ffffff", 0.95), (0.86, p.base, 0.55), (1, p.base, 0)],
-        50, 50, 49)))
-    s.add(el("circle", cx=50, cy=50, r=38, fill="none", stroke=p.line, stroke_width=7.5))
-    s.add(el("circle", cx=50, cy=50, r=38, fill="none", stroke=glow, stroke_width=5))
-    s.add(el("circle", cx=50, cy=50, r=38, fill="none", stroke="#ffffff", stroke_width=1.8, stroke_opacity=0.9))
-    s.add('<g transform="translate(50 52) scale(0.7) translate(-50 -52)">')
+    glow = lighter(p.base, 0.5)
+    s.add(el("circle", cx=50, cy=50, r=50, fill=s.radial(
+        [(0, glow, 0), (0.55, glow, 0.12), (0.8, glow, 0.6), (0.88, "#ffffff", 0.95), (0.95, p.base, 0.7),
+         (1, p.base, 0)],
+        50, 50, 50)))
+    ring = [(8.5, darker(p.line, 0.3), 1), (5.5, glow, 1), (2, "#ffffff", 0.95)]
+    for width, colour, opacity in ring:
+        s.add(el("circle", cx=50, cy=50, r=44, fill="none", stroke=colour, stroke_width=width,
+                 stroke_opacity=opacity if opacity != 1 else None))
     FRUITS[name](s, p)
-    s.add("</g>")
+    # The ring passes over the fruit's edge as a thin bright line, so it wraps the fruit and not only backs it.
+    s.add(el("circle", cx=50, cy=50, r=44, fill="none", stroke="#ffffff", stroke_width=1.6, stroke_opacity=0.55))
     for angle in (-135, -45, 45, 135):
         a = math.radians(angle)
-        sparkle(s, 50 + 38 * math.cos(a), 50 + 38 * math.sin(a), 7.5)
+        sparkle(s, 50 + 44 * math.cos(a), 50 + 44 * math.sin(a), 8)
     return s
 
 
@@ -487,6 +487,14 @@ def six_svg():
     return s
 
 
+def glow_svg():
+    """The soft light a special piece breathes out on the tiles around it."""
+    s = Svg()
+    s.add(el("circle", cx=50, cy=50, r=50, fill=s.radial(
+        [(0, "#fffbe6", 0.95), (0.42, "#fff0a8", 0.8), (0.7, "#ffd060", 0.4), (1, "#ffb030", 0)], 50, 50, 50)))
+    return s
+
+
 def worm_svg(body, belly, line, accessory):
     s = Svg()
     shadow(s, 48, 92, 36, 5)
@@ -529,7 +537,7 @@ def worm_bow(s):
 # ---------------------------------------------------------------- panels
 
 TILE = "#4a5888"
-TILE2 = "#435082"
+TILE2 = "#3d4978"
 
 
 def tile_svg(colour):
@@ -1459,6 +1467,7 @@ def all_sprites():
         sprites[f"fruit/{name}_zpow"] = bomb_piece(name)
     sprites["pieces/five"] = five_svg()
     sprites["pieces/six"] = six_svg()
+    sprites["pieces/glow"] = glow_svg()
     sprites["pieces/worm1"] = worm_svg("#36c9a0", "#c8ffe8", "#0c5a48", worm_leaf)
     sprites["pieces/worm2"] = worm_svg("#ff78b4", "#ffd8ea", "#8a1450", worm_bow)
     sprites["panels/tile"] = tile_svg(TILE)
