@@ -9,6 +9,10 @@ ORCHARD_PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
+# The fuzz targets build with clang and its libFuzzer; only the fuzz preset needs them.
+if [ -n "${ORCHARD_WITH_CLANG:-}" ]; then
+    ORCHARD_PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missingPackages() {
     local package
