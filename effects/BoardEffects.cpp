@@ -1,5 +1,6 @@
 #include "effects/BoardEffects.h"
 
+#include "effects/Confetti.h"
 #include "effects/CustomAnimations.h"
 #include "effects/Fade.h"
 #include "effects/Timings.h"
@@ -111,7 +112,11 @@ void BoardEffects::see(const GameEvent& event) {
     case GameEventType::basketsLow:
     case GameEventType::swapStarted:
     case GameEventType::landed:
+        break;
     case GameEventType::resultShown:
+        if (event.won) {
+            throwConfetti(scene());
+        }
         break;
     case GameEventType::basketEarned:
         punchSource();
