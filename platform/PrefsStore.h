@@ -29,6 +29,11 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     // Every stored key in byte order.
     virtual std::vector<std::string> keys() const = 0;
+    // Tries again, without waiting, the writes a store kept in memory because its file could not
+    // take them then (another program held it). A store that saves at once has nothing to do.
+    virtual void retryPendingWrites() {}
+    // Why progress is not being saved right now, for the player to see; empty while it is.
+    virtual std::string saveProblem() const { return {}; }
 };
 
 } // namespace orchard
