@@ -62,6 +62,20 @@ bool hasPrefsColumns(sqlite3* db) {
     return columns.code == SQLITE_OK && columns.values == expected;
 }
 
+// Every database file is a whole number of pages; one that stops part way through a page was cut
+// short, even where the lost bytes were ones quick_check does not read.
+bool endsOnAPage(const std::string& filePath) {
+    unsigned char header[18] = {};
+    std::ifstream file(filePath, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) {
+        return false;
+    }
+    const unsigned pageSize = header[16] == 0 && header[17] == 1 ? 65536u : header[16] * 256u + header[17];
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(filePath, error);
+    return !error && pageSize != 0 && size % pageSize == 0;
+}
+
 std::string timeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -96,6 +110,9 @@ PrefsFileVerdict checkPrefsFile(sqlite3* db, const std::string& filePath) {
     }
     if (check.values.size() != 1 || check.values[0].at(0) != "ok") {
         return {Kind::damaged, check.values.empty() ? "quick check found nothing" : check.values[0].at(0)};
+    }
+    if (!endsOnAPage(filePath)) {
+        return {Kind::damaged, "the file ends part way through a page"};
     }
     if (!hasPrefsColumns(db)) {
         return {Kind::foreign, "it holds no prefs table of this game"};

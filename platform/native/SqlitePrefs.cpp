@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <set>
@@ -297,11 +298,13 @@ SqlitePrefs::Outcome SqlitePrefs::outcomeOfLastError() const {
 }
 
 // A failing disk shows as an I/O error; the system's reason (a full disk, a file too large)
-// tells the player more.
+// tells the player more. SQLite does not always record it, so errno, still fresh from the failed
+// call, stands in.
 std::string SqlitePrefs::lastError() const {
+    const int failedCallError = errno;
     std::string text = sqlite3_errmsg(db);
     const int code = sqlite3_errcode(db) & 0xff;
-    const int systemError = sqlite3_system_errno(db);
+    const int systemError = sqlite3_system_errno(db) != 0 ? sqlite3_system_errno(db) : failedCallError;
     if ((code == SQLITE_IOERR || code == SQLITE_FULL) && systemError != 0) {
         text += std::string(" (") + std::strerror(systemError) + ")";
     }
