@@ -164,11 +164,11 @@ void SqlitePrefs::setString(std::string_view key, std::string_view value) {
     save({{std::string(key), Value(std::string(value))}}, "save " + quoted(key));
 }
 
-bool SqlitePrefs::setInts(const IntValues& ints) {
+bool SqlitePrefs::setValues(const Batch& values) {
     Changes changes;
     std::string keyList;
-    for (const auto& [key, value] : ints) {
-        changes.insert_or_assign(key, Value(value));
+    for (const auto& [key, value] : values) {
+        changes.insert_or_assign(key, value);
         keyList += (keyList.empty() ? "" : ", ") + quoted(key);
     }
     return save(changes, "save " + keyList + " together");

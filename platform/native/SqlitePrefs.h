@@ -38,7 +38,7 @@ public:
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
     // One transaction: a kill or a failure part way leaves every key as it was.
-    bool setInts(const IntValues& ints) override;
+    bool setValues(const Batch& values) override;
     bool hasKey(std::string_view key) const override;
     bool holdsInt(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
@@ -49,7 +49,6 @@ public:
     size_t pendingWrites() const { return held.size(); }
 
 private:
-    using Value = std::variant<int, std::string>;
     // The newest change per key; no value marks a deleted key.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
     enum class Outcome { written, held, refused };
