@@ -7,6 +7,7 @@
 #include "level/WinningConditions.h"
 #include "meta/LayerShopControll.h"
 #include "meta/MusicControll.h"
+#include "platform/MemoryPrefs.h"
 #include "platform/native/NativeSetup.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LuckySpin.h"
@@ -29,7 +30,7 @@ EngineConfig configFor(const AppOptions& options) {
 } // namespace
 
 GameSession::GameSession(const AppOptions& options, bool withSound) : game(configFor(options)) {
-    setUpNativeEngine(game, options.args);
+    storeWhy = setUpNativeEngine(game, options.args);
     auto adverts = std::make_unique<LocalAdService>(game.log());
     localAdverts = adverts.get();
     game.setAds(std::move(adverts));
@@ -39,6 +40,7 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
         }
     }
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
+    keepRequestedLevel(options);
     registerGame(game, SceneSettings().teaching(true));
     openFirstScene(options);
     if (!options.shop.empty()) {
@@ -53,6 +55,33 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     }
 }
 
+// The level asked for on the command line is the one that plays even when the store refuses to
+// save it: the game then plays on from a copy of the store in memory. Done before any scene or
+// window holds on to the store.
+void GameSession::keepRequestedLevel(const AppOptions& options) {
+    if (!options.level) {
+        return;
+    }
+    game.prefs().setInt("level", *options.level);
+    if (game.prefs().getInt("level") == *options.level) {
+        return;
+    }
+    PrefsStore& stored = game.prefs();
+    MemoryPrefs::Values values;
+    for (const std::string& key : stored.keys()) {
+        values.emplace(key, stored.holdsInt(key) ? MemoryPrefs::Value(stored.getInt(key))
+                                                 : MemoryPrefs::Value(stored.getString(key)));
+    }
+    values.insert_or_assign("level", *options.level);
+    storeWhy = stored.saveProblem().empty() ? "the data folder refused to save" : stored.saveProblem();
+    game.log().write("prefs: playing on from a copy in memory: " + storeWhy);
+    game.setPrefs(std::make_unique<MemoryPrefs>(std::move(values)));
+}
+
+std::string GameSession::saveProblem() {
+    return storeWhy.empty() ? game.prefs().saveProblem() : storeWhy;
+}
+
 void GameSession::openFirstScene(const AppOptions& options) {
     const std::string scene =
         options.scene.empty() ? (options.level ? "GamePlay" : "GameMenu") : options.scene;
@@ -65,6 +94,9 @@ void GameSession::openFirstScene(const AppOptions& options) {
 }
 
 namespace {
+
+// Writes a busy data folder could not take are tried again this often, in game seconds.
+constexpr double saveRetryEvery = 1.0;
 
 // A hurried end of level runs this many frames in the time of one.
 constexpr double hurriedSpeed = 4.0;
@@ -91,6 +123,10 @@ double GameSession::speed() {
 
 void GameSession::step() {
     game.step();
+    if (game.time() >= nextSaveRetry) {
+        game.prefs().retryPendingWrites();
+        nextSaveRetry = game.time() + saveRetryEvery;
+    }
     localAdverts->deliverLoads();
     if (shownScene != &game.activeScene()) {
         shownScene = &game.activeScene();

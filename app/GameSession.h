@@ -28,8 +28,11 @@ public:
     void notePress();
     // How many times faster than real time the game should run now: the same frames, sooner.
     double speed();
+    // Why the player's progress is not being saved, for the window to say; empty while it is.
+    std::string saveProblem();
 
 private:
+    void keepRequestedLevel(const AppOptions& options);
     void openFirstScene(const AppOptions& options);
     void playLevel(int level);
     void offerInsteadOfRefused();
@@ -45,6 +48,11 @@ private:
     const Scene* shownScene = nullptr;
     // A press asked to hurry the end of the level in this scene.
     bool hurryAsked = false;
+    // Why the store the game plays on cannot save at all (it could not be opened, or it refused
+    // the chosen level); empty when it is the player's own file.
+    std::string storeWhy;
+    // Game time at which writes kept in memory are next tried again.
+    double nextSaveRetry = 0.0;
 };
 
 } // namespace orchard

@@ -4,6 +4,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/InputMapper.h"
+#include "app/SaveNotice.h"
 #include "app/SceneRenderer.h"
 #include "app/WindowMemory.h"
 #include "app/WindowPlacement.h"
@@ -218,6 +219,7 @@ int playInWindow(const AppOptions& options) {
         InputMapper input(session.engine());
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
+        SaveNotice saveNotice(renderer, session.engine(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
         FrameStepper stepper(session);
         WindowKeeper keeper(window, session.engine().prefs());
@@ -256,6 +258,7 @@ int playInWindow(const AppOptions& options) {
             keeper.update();
             scene.draw();
             adverts.draw();
+            saveNotice.draw(session.saveProblem());
             SDL_RenderPresent(renderer);
         }
     }
@@ -305,6 +308,7 @@ int renderScreenshot(const AppOptions& options) {
         InputMapper input(session.engine());
         SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
+        SaveNotice saveNotice(renderer, session.engine(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);
         CameraWatch cameras;
         const int frames = options.frames > 0 ? options.frames : 120;
@@ -321,6 +325,7 @@ int renderScreenshot(const AppOptions& options) {
         }
         scene.draw();
         adverts.draw();
+        saveNotice.draw(session.saveProblem());
         SDL_RenderPresent(renderer);
         if (IMG_SavePNG(target, options.screenshot.c_str()) != 0) {
             std::fprintf(stderr, "orchard: cannot write %s (%s)\n", options.screenshot.c_str(),

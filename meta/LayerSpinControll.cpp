@@ -156,10 +156,12 @@ void LayerSpinControll::buySpin() {
         show(PopUpBuyCoin, true);
         return;
     }
-    if (!engine().prefs().setInts({{Data::keyCoin, coins - spinPrice}})) {
+    // The payment and the wait it ends are saved together: a game ended between them would keep
+    // the coins taken and the wait still running.
+    if (!engine().prefs().setValues(
+            {{Data::keyCoin, coins - spinPrice}, {Data::keyDateTime, std::string(spinTime::defaultText)}})) {
         return;
     }
-    spinTime::storeDefault(engine());
     time1 = spinTime::read(engine());
     show(PopUpBuySpin, false);
     countDown();

@@ -100,15 +100,19 @@ void MapProgress::saveWin(PrefsStore& prefs, const Log& log, int level, int star
         return;
     }
     Levemapmanager record = read(prefs, log);
+    // One write for the whole win, so a game ended part way never keeps a level max the map
+    // does not show, or a map whose next level is not the chosen one.
+    PrefsStore::Batch win;
     if (storedLevelMax(prefs, log) < level) {
-        prefs.setInt(levelMaxKey, level);
+        win.emplace_back(levelMaxKey, level);
         log.write("levelmax=" + std::to_string(level));
     }
     recordWin(record, level, stars, levels);
-    write(prefs, record);
+    win.emplace_back(key, toText(record));
     if (level < levels) {
-        prefs.setInt(Data::level, level + 1);
+        win.emplace_back(Data::level, level + 1);
     }
+    prefs.setValues(win);
 }
 
 } // namespace orchard

@@ -28,9 +28,9 @@ void MemoryPrefs::setString(std::string_view key, std::string_view value) {
     values.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool MemoryPrefs::setInts(const IntValues& ints) {
-    for (const auto& [key, value] : ints) {
-        setInt(key, value);
+bool MemoryPrefs::setValues(const Batch& changes) {
+    for (const auto& [key, value] : changes) {
+        values.insert_or_assign(key, value);
     }
     return true;
 }

@@ -13,7 +13,6 @@ namespace orchard {
 // Preferences held in memory only, for tests and the simulator.
 class MemoryPrefs : public PrefsStore {
 public:
-    using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     MemoryPrefs() = default;
@@ -23,7 +22,7 @@ public:
     std::string getString(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
-    bool setInts(const IntValues& ints) override;
+    bool setValues(const Batch& changes) override;
     bool hasKey(std::string_view key) const override;
     bool holdsInt(std::string_view key) const override;
     void deleteKey(std::string_view key) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace orchard {
@@ -13,6 +14,8 @@ namespace orchard {
 class PrefsStore {
 public:
     using IntValues = std::vector<std::pair<std::string, int>>;
+    using Value = std::variant<int, std::string>;
+    using Batch = std::vector<std::pair<std::string, Value>>;
 
     virtual ~PrefsStore() = default;
 
@@ -20,15 +23,22 @@ public:
     virtual std::string getString(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
-    // Stores every one of these ints or, when the store cannot, none of them and returns false:
-    // values that must agree (coins spent and items bought) never end up half written.
-    virtual bool setInts(const IntValues& values) = 0;
+    // Stores every one of these values or, when the store cannot, none of them and returns false:
+    // values that must agree (coins spent and items bought, a won level and the map) never end up
+    // half written.
+    virtual bool setValues(const Batch& values) = 0;
+    bool setInts(const IntValues& ints) { return setValues(Batch(ints.begin(), ints.end())); }
     virtual bool hasKey(std::string_view key) const = 0;
     // True when the key holds an int (rather than a string or nothing).
     virtual bool holdsInt(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
     // Every stored key in byte order.
     virtual std::vector<std::string> keys() const = 0;
+    // Tries again, without waiting, the writes a store kept in memory because its file could not
+    // take them then (another program held it). A store that saves at once has nothing to do.
+    virtual void retryPendingWrites() {}
+    // Why progress is not being saved right now, for the player to see; empty while it is.
+    virtual std::string saveProblem() const { return {}; }
 };
 
 } // namespace orchard

@@ -6,11 +6,15 @@
 #include "platform/native/SqlitePrefs.h"
 #include "platform/native/SystemDateTime.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace orchard {
 
-bool setUpNativeEngine(Engine& engine, const std::vector<std::string>& args) {
+std::string setUpNativeEngine(Engine& engine, const std::vector<std::string>& args) {
+    // Past a file size limit the system would end the game; ignored, the write fails with EFBIG
+    // and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     engine.log().setSink([](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
@@ -21,10 +25,10 @@ bool setUpNativeEngine(Engine& engine, const std::vector<std::string>& args) {
     auto prefs = SqlitePrefs::open(prefsFilePath(resolveDataDir(args)), engine.log());
     if (!prefs) {
         engine.log().write("Playing without saved progress: " + prefs.error());
-        return false;
+        return prefs.error();
     }
     engine.setPrefs(std::move(prefs.value()));
-    return true;
+    return {};
 }
 
 } // namespace orchard

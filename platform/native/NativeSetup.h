@@ -9,8 +9,8 @@ namespace orchard {
 
 // Connects an engine to this machine: the log to stderr, resources from the assets folder,
 // the system's local time, and the player's saved preferences in the data folder (chosen from
-// the command-line arguments and the environment). False, with a log line, when the
-// preferences cannot be opened; the engine then keeps its in-memory store.
-bool setUpNativeEngine(Engine& engine, const std::vector<std::string>& args);
+// the command-line arguments and the environment). Empty when the preferences opened; otherwise
+// why not, also logged, and the engine keeps its in-memory store.
+std::string setUpNativeEngine(Engine& engine, const std::vector<std::string>& args);
 
 } // namespace orchard

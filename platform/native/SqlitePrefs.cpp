@@ -1,23 +1,20 @@
 #include "platform/native/SqlitePrefs.h"
 
+#include "platform/native/PrefsConnection.h"
+
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
+#include <set>
 
 namespace orchard {
 
 namespace {
 
-// Waits this long for another process (a second game window, a backup tool) to release the file.
-constexpr int busyTimeoutMs = 2000;
-
-// No declared type on `value`, so SQLite keeps each value's own storage class.
-constexpr const char* createTableSql = "CREATE TABLE IF NOT EXISTS prefs ("
-                                       "key TEXT PRIMARY KEY NOT NULL, "
-                                       "value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
-                                       ") WITHOUT ROWID";
+// Closing happens outside play, so the last kept changes may wait this long for the file.
+constexpr int closeWaitMs = 2000;
 
 // Resets a cached statement when a call is done with it, so no read stays open between calls.
 class StatementUse {
@@ -52,47 +49,23 @@ std::string quoted(std::string_view key) {
     return text;
 }
 
-std::string createParentFolders(const std::string& filePath) {
-    std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
-    std::error_code error;
-    if (!parent.empty() && !std::filesystem::create_directories(parent, error) && error) {
-        return "could not create folder " + parent.string() + ": " + error.message();
-    }
-    return {};
-}
-
-std::string setUp(sqlite3* db) {
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    const char* setupSql[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", createTableSql};
-    for (const char* sql : setupSql) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return sqlite3_errmsg(db);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::open(const std::string& filePath, Log& log) {
-    std::string why = createParentFolders(filePath);
-    sqlite3* db = nullptr;
+    PrefsConnection connection = openPrefsConnection(filePath, log);
     Statements statements;
-    if (why.empty()) {
-        int opened =
-            sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        why = opened != SQLITE_OK ? sqlite3_errstr(opened) : setUp(db);
-    }
-    if (why.empty()) {
-        why = statements.prepareAll(db);
+    std::string why = connection.why;
+    if (connection.db) {
+        why = statements.prepareAll(connection.db);
     }
     if (!why.empty()) {
         statements.finalizeAll();
-        sqlite3_close(db);
+        sqlite3_close(connection.db);
         log.write("prefs: could not open " + filePath + ": " + why);
         return Result<std::unique_ptr<SqlitePrefs>>::failure(why);
     }
-    return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(db, statements, filePath, log));
+    return std::unique_ptr<SqlitePrefs>(
+        new SqlitePrefs(connection.db, statements, filePath, log, connection.readOnlyWhy));
 }
 
 // Prepared once and kept: prefs are read and written often while the game runs.
@@ -118,15 +91,34 @@ void SqlitePrefs::Statements::finalizeAll() {
     }
 }
 
-SqlitePrefs::SqlitePrefs(sqlite3* db, Statements statements, std::string filePath, Log& log)
-    : db(db), statements(statements), filePath(std::move(filePath)), log(log) {}
+SqlitePrefs::SqlitePrefs(sqlite3* db, Statements statements, std::string filePath, Log& log,
+                         std::string readOnlyWhy)
+    : db(db), statements(statements), filePath(std::move(filePath)), log(log),
+      problem(std::move(readOnlyWhy)), readOnly(!problem.empty()) {}
 
 SqlitePrefs::~SqlitePrefs() {
+    if (!held.empty() && !readOnly) {
+        sqlite3_busy_timeout(db, closeWaitMs);
+        retryPendingWrites();
+    }
+    if (!held.empty()) {
+        log.write("prefs: " + std::to_string(held.size()) + " changes kept in memory were not saved to " +
+                  filePath + ": " + problem);
+    }
     statements.finalizeAll();
     sqlite3_close(db);
 }
 
+const std::optional<SqlitePrefs::Value>* SqlitePrefs::heldChange(std::string_view key) const {
+    auto found = held.find(key);
+    return found == held.end() ? nullptr : &found->second;
+}
+
 int SqlitePrefs::getInt(std::string_view key) const {
+    if (const std::optional<Value>* change = heldChange(key)) {
+        const int* value = *change ? std::get_if<int>(&**change) : nullptr;
+        return value ? *value : 0;
+    }
     StatementUse use(statements.select);
     if (!selectValue(key) || sqlite3_column_type(statements.select, 0) != SQLITE_INTEGER) {
         return 0;
@@ -137,11 +129,18 @@ int SqlitePrefs::getInt(std::string_view key) const {
 }
 
 bool SqlitePrefs::holdsInt(std::string_view key) const {
+    if (const std::optional<Value>* change = heldChange(key)) {
+        return *change && std::holds_alternative<int>(**change);
+    }
     StatementUse use(statements.select);
     return selectValue(key) && sqlite3_column_type(statements.select, 0) == SQLITE_INTEGER;
 }
 
 std::string SqlitePrefs::getString(std::string_view key) const {
+    if (const std::optional<Value>* change = heldChange(key)) {
+        const std::string* value = *change ? std::get_if<std::string>(&**change) : nullptr;
+        return value ? *value : std::string();
+    }
     StatementUse use(statements.select);
     if (!selectValue(key) || sqlite3_column_type(statements.select, 0) != SQLITE_TEXT) {
         return {};
@@ -149,63 +148,53 @@ std::string SqlitePrefs::getString(std::string_view key) const {
     return columnText(statements.select, 0);
 }
 
-void SqlitePrefs::setInt(std::string_view key, int value) {
-    StatementUse use(statements.upsert);
-    bindText(statements.upsert, 1, key);
-    sqlite3_bind_int(statements.upsert, 2, value);
-    runWrite(statements.upsert, "save " + quoted(key));
-}
-
-void SqlitePrefs::setString(std::string_view key, std::string_view value) {
-    StatementUse use(statements.upsert);
-    bindText(statements.upsert, 1, key);
-    bindText(statements.upsert, 2, value);
-    runWrite(statements.upsert, "save " + quoted(key));
-}
-
-bool SqlitePrefs::setInts(const IntValues& ints) {
-    std::string keyList;
-    for (const auto& entry : ints) {
-        keyList += (keyList.empty() ? "" : ", ") + quoted(std::string_view(entry.first));
-    }
-    const std::string action = "save " + keyList + " together";
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        logFailure(action);
-        return false;
-    }
-    if (!upsertAll(ints) || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        logFailure(action);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    return true;
-}
-
-// Inside the caller's transaction; the first failure stops it, and the caller rolls back.
-bool SqlitePrefs::upsertAll(const IntValues& ints) {
-    for (const auto& [key, value] : ints) {
-        StatementUse use(statements.upsert);
-        bindText(statements.upsert, 1, key);
-        sqlite3_bind_int(statements.upsert, 2, value);
-        if (sqlite3_step(statements.upsert) != SQLITE_DONE) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool SqlitePrefs::hasKey(std::string_view key) const {
+    if (const std::optional<Value>* change = heldChange(key)) {
+        return change->has_value();
+    }
     StatementUse use(statements.select);
     return selectValue(key);
 }
 
+void SqlitePrefs::setInt(std::string_view key, int value) {
+    save({{std::string(key), Value(value)}}, "save " + quoted(key));
+}
+
+void SqlitePrefs::setString(std::string_view key, std::string_view value) {
+    save({{std::string(key), Value(std::string(value))}}, "save " + quoted(key));
+}
+
+bool SqlitePrefs::setValues(const Batch& values) {
+    Changes changes;
+    std::string keyList;
+    for (const auto& [key, value] : values) {
+        changes.insert_or_assign(key, value);
+        keyList += (keyList.empty() ? "" : ", ") + quoted(key);
+    }
+    return save(changes, "save " + keyList + " together");
+}
+
 void SqlitePrefs::deleteKey(std::string_view key) {
-    StatementUse use(statements.remove);
-    bindText(statements.remove, 1, key);
-    runWrite(statements.remove, "delete " + quoted(key));
+    save({{std::string(key), std::nullopt}}, "delete " + quoted(key));
 }
 
 std::vector<std::string> SqlitePrefs::keys() const {
+    std::vector<std::string> stored = storedKeys();
+    if (held.empty()) {
+        return stored;
+    }
+    std::set<std::string> names(stored.begin(), stored.end());
+    for (const auto& [key, change] : held) {
+        if (change) {
+            names.insert(key);
+        } else {
+            names.erase(key);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> SqlitePrefs::storedKeys() const {
     StatementUse use(statements.listKeys);
     std::vector<std::string> names;
     int step;
@@ -213,9 +202,19 @@ std::vector<std::string> SqlitePrefs::keys() const {
         names.push_back(columnText(statements.listKeys, 0));
     }
     if (step != SQLITE_DONE) {
-        logFailure("list keys");
+        logFailure("list keys", lastError());
     }
     return names;
+}
+
+void SqlitePrefs::retryPendingWrites() {
+    if (!held.empty()) {
+        save({}, "save the changes kept in memory");
+    }
+}
+
+std::string SqlitePrefs::saveProblem() const {
+    return problem;
 }
 
 // Steps the cached select to the row for key, if there is one; the caller's StatementUse keeps
@@ -224,21 +223,105 @@ bool SqlitePrefs::selectValue(std::string_view key) const {
     bindText(statements.select, 1, key);
     int step = sqlite3_step(statements.select);
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
-        logFailure("read " + quoted(key));
+        logFailure("read " + quoted(key), lastError());
     }
     return step == SQLITE_ROW;
 }
 
-// Each write is a single autocommit statement: on failure SQLite rolls it back, so the key keeps
-// the value it had before.
-void SqlitePrefs::runWrite(sqlite3_stmt* statement, const std::string& action) {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        logFailure(action);
+// The new changes go out together with any kept from before, in one transaction, so values kept
+// while the file was busy keep their order and their all-or-none grouping. A refused write keeps
+// the file as it was, and what was kept in memory goes with it: the file will not take it.
+bool SqlitePrefs::save(const Changes& changes, const std::string& action) {
+    Changes all = held;
+    for (const auto& [key, change] : changes) {
+        all.insert_or_assign(key, change);
+    }
+    std::string error;
+    switch (writeAll(all, error)) {
+    case Outcome::written:
+        if (!held.empty()) {
+            log.write("prefs: saved the changes kept in memory to " + filePath);
+        }
+        held.clear();
+        problem.clear();
+        return true;
+    case Outcome::held:
+        noteHeld(held.empty());
+        held = std::move(all);
+        return true;
+    case Outcome::refused:
+        break;
+    }
+    held.clear();
+    problem = error;
+    logFailure(action, error);
+    return false;
+}
+
+// Inside one transaction; the first failure stops it and rolls every change back.
+SqlitePrefs::Outcome SqlitePrefs::writeAll(const Changes& changes, std::string& error) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = lastError();
+        return outcomeOfLastError();
+    }
+    bool done = true;
+    for (auto change = changes.begin(); done && change != changes.end(); ++change) {
+        done = writeOne(change->first, change->second);
+    }
+    if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return Outcome::written;
+    }
+    error = lastError();
+    const Outcome outcome = outcomeOfLastError();
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return outcome;
+}
+
+bool SqlitePrefs::writeOne(const std::string& key, const std::optional<Value>& value) {
+    sqlite3_stmt* statement = value ? statements.upsert : statements.remove;
+    StatementUse use(statement);
+    bindText(statement, 1, key);
+    if (const int* number = value ? std::get_if<int>(&*value) : nullptr) {
+        sqlite3_bind_int(statement, 2, *number);
+    } else if (value) {
+        bindText(statement, 2, std::get<std::string>(*value));
+    }
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+// Another program holding the file, or a file that cannot be written, is no fault of the change:
+// it is kept for later. Anything else is the file refusing this change.
+SqlitePrefs::Outcome SqlitePrefs::outcomeOfLastError() const {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_READONLY ? Outcome::held
+                                                                                   : Outcome::refused;
+}
+
+// A failing disk shows as an I/O error; the system's reason (a full disk, a file too large)
+// tells the player more. SQLite does not always record it, so errno, still fresh from the failed
+// call, stands in.
+std::string SqlitePrefs::lastError() const {
+    const int failedCallError = errno;
+    std::string text = sqlite3_errmsg(db);
+    const int code = sqlite3_errcode(db) & 0xff;
+    const int systemError = sqlite3_system_errno(db) != 0 ? sqlite3_system_errno(db) : failedCallError;
+    if ((code == SQLITE_IOERR || code == SQLITE_FULL) && systemError != 0) {
+        text += std::string(" (") + std::strerror(systemError) + ")";
+    }
+    return text;
+}
+
+// Said once as the file becomes busy; a read-only file was reported at open.
+void SqlitePrefs::noteHeld(bool firstKept) {
+    if (firstKept && !readOnly) {
+        problem = "the file is in use by another program";
+        log.write("prefs: " + filePath +
+                  " is in use by another program; changes are kept in memory and saved once it is free");
     }
 }
 
-void SqlitePrefs::logFailure(const std::string& action) const {
-    log.write("prefs: could not " + action + " in " + filePath + ": " + sqlite3_errmsg(db));
+void SqlitePrefs::logFailure(const std::string& action, const std::string& error) const {
+    log.write("prefs: could not " + action + " in " + filePath + ": " + error);
 }
 
 } // namespace orchard

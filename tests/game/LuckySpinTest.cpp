@@ -263,7 +263,7 @@ TEST(LuckySpin, ShortOfCoinsTheOfferLeadsToTheShopsCoinPage) {
 
 class RefusingPrefs : public MemoryPrefs {
 public:
-    bool setInts(const IntValues&) override { return false; }
+    bool setValues(const Batch&) override { return false; }
 };
 
 TEST(LuckySpin, ASpinTheStoreCannotPayForIsNotGiven) {

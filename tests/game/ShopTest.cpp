@@ -132,7 +132,7 @@ TEST(Shop, AnItemNotSoldKeepsTheDefaultPriceAndTakesNoCoins) {
 // A store that cannot write both values together writes neither; the popup then shows nothing bought.
 class RefusingPrefs : public MemoryPrefs {
 public:
-    bool setInts(const IntValues&) override { return false; }
+    bool setValues(const Batch&) override { return false; }
 };
 
 TEST(Shop, APurchaseTheStoreRefusesSpendsAndCreditsNothing) {

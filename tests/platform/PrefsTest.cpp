@@ -1,4 +1,5 @@
 #include "../ChildReport.h"
+#include "TempFolder.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/native/SqlitePrefs.h"
 
@@ -21,21 +22,7 @@ namespace orchard {
 namespace {
 
 using testing::readReport;
-
-// A fresh folder per test, removed afterwards together with SQLite's side files.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = ::testing::TempDir() + "orchard-prefs-XXXXXX";
-        if (mkdtemp(pattern.data())) {
-            path = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
+using testing::TempFolder;
 
 struct Entry {
     std::string key;
