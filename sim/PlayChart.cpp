@@ -10,10 +10,12 @@ namespace {
 
 constexpr double left = 60.0;
 constexpr double slot = 36.0;
-constexpr double scoreTop = 40.0;
+constexpr double scoreTop = 56.0;
 constexpr double scoreHeight = 200.0;
-constexpr double winTop = 290.0;
+constexpr double winTop = 306.0;
 constexpr double winHeight = 140.0;
+// Wide enough for the titles however few levels there are.
+constexpr double narrowest = 420.0;
 
 std::string number(double value) {
     char text[32];
@@ -73,7 +75,8 @@ void winRates(std::ostringstream& svg, const std::vector<LevelSummary>& levels) 
     for (size_t i = 0; i < levels.size(); ++i) {
         const Share& wins = levels[i].wins;
         line(svg, centreOf(i), y(wins.low), centreOf(i), y(wins.high), "#7a9");
-        points += (i ? " " : "") + number(centreOf(i)) + "," + number(y(wins.rate()));
+        points += i ? " " : "";
+        points += number(centreOf(i)) + "," + number(y(wins.rate()));
         text(svg, centreOf(i), winTop + winHeight + 18, std::to_string(levels[i].level), "middle");
     }
     svg << "<polyline points=\"" << points << "\" fill=\"none\" stroke=\"#2a7\" stroke-width=\"2\"/>\n";
@@ -82,15 +85,15 @@ void winRates(std::ostringstream& svg, const std::vector<LevelSummary>& levels) 
 } // namespace
 
 std::string playChart(const std::vector<LevelSummary>& levels, const std::string& title) {
-    const double width = left + slot * static_cast<double>(std::max<size_t>(levels.size(), 1)) + 20;
+    const double width = std::max(narrowest, left + slot * static_cast<double>(levels.size()) + 20);
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width)
-        << "\" height=\"470\" font-family=\"sans-serif\" font-size=\"11\">\n";
+        << "\" height=\"490\" font-family=\"sans-serif\" font-size=\"11\">\n";
     svg << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     text(svg, left, 18, title, "start");
     scoreBoxes(svg, levels);
     winRates(svg, levels);
-    text(svg, left + slot * static_cast<double>(levels.size()) / 2, 465, "level", "middle");
+    text(svg, left + slot * static_cast<double>(levels.size()) / 2, 482, "level", "middle");
     svg << "</svg>\n";
     return svg.str();
 }
