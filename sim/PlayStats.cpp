@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orchard {
 
@@ -23,8 +24,10 @@ ordered percentilesJson(const std::vector<long long>& sorted) {
     }
     ordered out = ordered::object();
     out["min"] = sorted.front();
-    for (const int percent : {10, 25, 50, 75, 90}) {
-        out["p" + std::to_string(percent)] = percentile(sorted, percent);
+    constexpr std::pair<const char*, int> ranks[] = {
+        {"p10", 10}, {"p25", 25}, {"p50", 50}, {"p75", 75}, {"p90", 90}};
+    for (const auto& [name, percent] : ranks) {
+        out[name] = percentile(sorted, percent);
     }
     out["max"] = sorted.back();
     return out;
@@ -41,6 +44,7 @@ void add(LevelSummary& summary, const GameResult& game) {
     }
     if (!game.won) {
         summary.lostBy[game.refused ? "refused" : game.reason] += 1;
+        summary.lostSeeds.push_back(game.seed);
     }
 }
 
@@ -107,6 +111,7 @@ ordered summaryJson(const LevelSummary& summary) {
         lost[reason] = count;
     }
     out["lostBy"] = lost;
+    out["lostSeeds"] = summary.lostSeeds;
     return out;
 }
 

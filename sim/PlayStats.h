@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct LevelSummary {
     std::vector<long long> scores;
     // Why the games lost were lost: the levelEnd reason and how often.
     std::map<std::string, int> lostBy;
+    // The seeds of the games lost, in the order played, to look at one again.
+    std::vector<uint64_t> lostSeeds;
 };
 
 // The games grouped by level, in the order the levels first come.

@@ -115,6 +115,7 @@ TEST(Bots, ALevelsGamesAreSummedUp) {
     for (int i = 0; i < 5; ++i) {
         GameResult game;
         game.level = 2;
+        game.seed = 30 + static_cast<uint64_t>(i);
         game.won = i % 2 == 1 || i == 4;
         game.stars = game.won ? 1 + i % 3 : 0;
         game.score = scores[i];
@@ -131,6 +132,7 @@ TEST(Bots, ALevelsGamesAreSummedUp) {
     EXPECT_EQ(summary["score"], nlohmann::ordered_json::parse(
                                     R"({"min": 900, "p10": 900, "p25": 1200, "p50": 2500, "p75": 3100,
                                         "p90": 4000, "max": 4000})"));
+    EXPECT_EQ(summary["lostSeeds"], nlohmann::ordered_json::parse("[30, 32]"));
     EXPECT_EQ(summary["movesLeftWhenWon"]["p50"], 7) << "moves left 9, 7 and 6 on the games won";
 }
 
@@ -138,7 +140,8 @@ TEST(Bots, ALevelsGamesAreSummedUp) {
 TEST(Bots, PlayGivesTheSameResultsForAnyNumberOfJobs) {
     const std::string one = ::testing::TempDir() + "orchard-play-one.json";
     const std::string three = ::testing::TempDir() + "orchard-play-three.json";
-    const std::vector<std::string> args{"--all", "--games", "2", "--seed", "4", "--bot", "greedy"};
+    // Five games over three processes, one of them lost: a result taken for another game's shows.
+    const std::vector<std::string> args{"--level", "1", "--games", "5", "--seed", "36", "--bot", "greedy"};
     std::vector<std::string> alone = args;
     alone.insert(alone.end(), {"--jobs", "1", "--json", one});
     std::vector<std::string> spread = args;
@@ -150,6 +153,7 @@ TEST(Bots, PlayGivesTheSameResultsForAnyNumberOfJobs) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_FALSE(contentsOf(one).empty());
     EXPECT_EQ(contentsOf(one), contentsOf(three));
+    EXPECT_NE(contentsOf(one).find("\"lostSeeds\": [\n"), std::string::npos) << "some games were lost";
     const std::string chart = contentsOf(::testing::TempDir() + "orchard-play-three.svg");
     EXPECT_NE(chart.find("<svg"), std::string::npos) << "the chart is written beside the JSON";
 }
