@@ -18,4 +18,12 @@ CommandOutput scenarioCommand(const std::string& text);
 // `soak --level N --seed S [--drags K] [--until T]`: one summary line, and what went wrong.
 CommandOutput soakCommand(const std::vector<std::string>& args);
 
+// `play --level N|--all [--games K] [--bot NAME] [--jobs J] [--seed S] [--json FILE]`: the table of
+// how the bot did on each level; the JSON and its chart go to FILE and beside it.
+CommandOutput playCommand(const std::vector<std::string>& args);
+
+// `levels [--games K]`: whether every shipped level loads and is won by the greedy bot in one of
+// K seeds (50).
+CommandOutput levelsCommand(const std::vector<std::string>& args);
+
 } // namespace orchard

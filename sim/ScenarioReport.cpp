@@ -40,26 +40,6 @@ int panelNumber(const Board& cell, const BoardLayout* layout) {
     return found == numbered.end() ? -1 : static_cast<int>(found - numbered.begin());
 }
 
-ordered boardReport(GameManager& gm, bool panels) {
-    const BoardLayout* layout = gm.gameObject().getComponent<BoardLayout>();
-    ordered rows = ordered::array();
-    for (int y = gm.boardHeight - 1; y >= 0; --y) {
-        std::string text;
-        ordered numbers = ordered::array();
-        for (int x = 0; x < gm.boardWidth; ++x) {
-            Board& cell = gm.iBoard(x, y);
-            text += (x ? " " : "") + tokenOf(cell);
-            numbers.push_back(panelNumber(cell, layout));
-        }
-        if (panels) {
-            rows.push_back(numbers);
-        } else {
-            rows.push_back(text);
-        }
-    }
-    return rows;
-}
-
 ordered prefsReport(PrefsStore& prefs) {
     ordered out = ordered::object();
     for (const std::string& key : prefs.keys()) {
@@ -69,33 +49,6 @@ ordered prefsReport(PrefsStore& prefs) {
             out[key] = prefs.getString(key);
         }
     }
-    return out;
-}
-
-// The level's limits and goals as they stand.
-ordered goalReport(const WinningConditions* goal) {
-    if (!goal) {
-        return nullptr;
-    }
-    ordered missions = ordered::array();
-    for (const Weak<TextMesh>& count : goal->ListTextMesh) {
-        const TextMesh* text = count.get();
-        missions.push_back(text ? ordered(text->text) : ordered(nullptr));
-    }
-    ordered counts = ordered::array();
-    for (const MissionCount& count : goal->missions) {
-        counts.push_back(ordered{{"left", count.left}, {"total", count.total}});
-    }
-    ordered out = ordered::object();
-    out["timeKeeper"] = goal->timeKeeper;
-    out["allowedMoves"] = goal->allowedMoves;
-    out["collectedAll"] = goal->collectedAll;
-    out["treasuresCollected"] = goal->treasuresCollected;
-    out["ListTextMesh"] = missions;
-    out["missions"] = counts;
-    out["checkgio"] = goal->checkgio;
-    out["checkGameoverbom"] = goal->checkGameoverbom;
-    out["isGameOver"] = goal->isGameOver;
     return out;
 }
 
@@ -112,25 +65,6 @@ ordered basketsReport(Engine& engine) {
         }
     }
     out["slots"] = places;
-    return out;
-}
-
-// The booster tray: which booster is armed (null when none), what the player holds of each, and
-// how many cells the hand has chosen so far. Null when the scene has no tray.
-ordered trayReport(Engine& engine) {
-    const auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
-    if (!tray) {
-        return nullptr;
-    }
-    ordered out = ordered::object();
-    const std::optional<GP_TrayItem::Booster> armed = tray->armed();
-    out["armed"] = armed ? ordered(GP_TrayItem::item(*armed).name) : ordered(nullptr);
-    ordered counts = ordered::object();
-    for (const GP_TrayItem::Item& each : GP_TrayItem::items) {
-        counts[each.name] = tray->count(each.booster);
-    }
-    out["counts"] = counts;
-    out["countInput"] = tray->countInput;
     return out;
 }
 
@@ -179,6 +113,69 @@ ordered spinReport(Engine& engine, const ReportTail& tail) {
 }
 
 } // namespace
+
+ordered boardReport(GameManager& gm, bool panels) {
+    const BoardLayout* layout = gm.gameObject().getComponent<BoardLayout>();
+    ordered rows = ordered::array();
+    for (int y = gm.boardHeight - 1; y >= 0; --y) {
+        std::string text;
+        ordered numbers = ordered::array();
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            Board& cell = gm.iBoard(x, y);
+            text += (x ? " " : "") + tokenOf(cell);
+            numbers.push_back(panelNumber(cell, layout));
+        }
+        if (panels) {
+            rows.push_back(numbers);
+        } else {
+            rows.push_back(text);
+        }
+    }
+    return rows;
+}
+
+ordered goalReport(const WinningConditions* goal) {
+    if (!goal) {
+        return nullptr;
+    }
+    ordered missions = ordered::array();
+    for (const Weak<TextMesh>& count : goal->ListTextMesh) {
+        const TextMesh* text = count.get();
+        missions.push_back(text ? ordered(text->text) : ordered(nullptr));
+    }
+    ordered counts = ordered::array();
+    for (const MissionCount& count : goal->missions) {
+        counts.push_back(ordered{{"left", count.left}, {"total", count.total}});
+    }
+    ordered out = ordered::object();
+    out["timeKeeper"] = goal->timeKeeper;
+    out["allowedMoves"] = goal->allowedMoves;
+    out["collectedAll"] = goal->collectedAll;
+    out["treasuresCollected"] = goal->treasuresCollected;
+    out["ListTextMesh"] = missions;
+    out["missions"] = counts;
+    out["checkgio"] = goal->checkgio;
+    out["checkGameoverbom"] = goal->checkGameoverbom;
+    out["isGameOver"] = goal->isGameOver;
+    return out;
+}
+
+ordered trayReport(Engine& engine) {
+    const auto* tray = engine.activeScene().findComponent<GP_TrayItem>();
+    if (!tray) {
+        return nullptr;
+    }
+    ordered out = ordered::object();
+    const std::optional<GP_TrayItem::Booster> armed = tray->armed();
+    out["armed"] = armed ? ordered(GP_TrayItem::item(*armed).name) : ordered(nullptr);
+    ordered counts = ordered::object();
+    for (const GP_TrayItem::Item& each : GP_TrayItem::items) {
+        counts[each.name] = tray->count(each.booster);
+    }
+    out["counts"] = counts;
+    out["countInput"] = tray->countInput;
+    return out;
+}
 
 double roundedTime(double seconds) {
     return std::round(seconds * 10000.0) / 10000.0;

@@ -11,6 +11,7 @@ namespace orchard {
 
 class Engine;
 class GameManager;
+class WinningConditions;
 
 // What a report adds besides the game's own state: how long it played, its log and its events.
 struct ReportTail {
@@ -18,6 +19,15 @@ struct ReportTail {
     std::vector<std::string> logLines;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
 };
+
+// The board as the report shows it, rows top first: each cell's token, or with `panels` each
+// cell's panel kind by its number in the level file (-1 for none).
+nlohmann::ordered_json boardReport(GameManager& gm, bool panels);
+// The level's limits and goals as they stand; null when the level has no goal.
+nlohmann::ordered_json goalReport(const WinningConditions* goal);
+// The booster tray: which booster is armed (null when none), what the player holds of each, and
+// how many cells the hand has chosen so far. Null when the scene has no tray.
+nlohmann::ordered_json trayReport(Engine& engine);
 
 // Times in a report are rounded to a tenth of a millisecond, so reports compare across machines.
 double roundedTime(double seconds);

@@ -115,6 +115,17 @@ ScenarioOutcome ScenarioRun::play() {
     return finish();
 }
 
+std::string ScenarioRun::drag(const ArrayRef& from, const ArrayRef& to) {
+    if (!gm) {
+        return "no board to drag on";
+    }
+    Action move;
+    move.type = "drag";
+    move.cells = {from, to};
+    move.origin = "drag";
+    return performOnBoard(*gm, move);
+}
+
 // Drags drawn for moments already past, while the run was still on its way to the level, are
 // left out rather than played all at once.
 void ScenarioRun::addRandomDrags(const GameManager& level) {

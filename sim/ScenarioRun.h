@@ -28,6 +28,15 @@ public:
     ScenarioOutcome finish();
     ScenarioOutcome play();
 
+    // A drag from one cell onto another now, pressed, moved and released at the cells' positions
+    // as a scenario's drags are; the error names a cell outside the board.
+    std::string drag(const ArrayRef& from, const ArrayRef& to);
+    // The game as it stands, for whoever watches it as a player would.
+    Engine& game() { return engine; }
+    GameManager* level() const { return gm; }
+    // The report's events so far.
+    const nlohmann::ordered_json& eventsSoFar() const { return tail.events; }
+
 private:
     void addRandomDrags(const GameManager& gm);
     void setUpClock();

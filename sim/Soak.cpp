@@ -1,11 +1,9 @@
 #include "sim/Soak.h"
 
 #include "platform/JsonMapper.h"
+#include "sim/NumberOption.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioPlan.h"
-
-#include <charconv>
-#include <system_error>
 
 namespace orchard {
 
@@ -16,13 +14,6 @@ using ordered = nlohmann::ordered_json;
 
 // Long enough after the level is over for the stars, the result and the end layer to play out.
 constexpr double afterEnd = 5.0;
-
-// The whole text is the number, nothing before or after it.
-template <class T> bool readNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(text.data(), end, out);
-    return read.ec == std::errc() && read.ptr == end && !text.empty();
-}
 
 std::string readOption(const std::string& name, const std::string& value, SoakOptions& options) {
     if (name == "--level") {

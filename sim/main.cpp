@@ -19,6 +19,17 @@ void printHelp() {
               "  orchard-sim soak --level N --seed S [--drags K] [--until T]\n"
               "                              play level N from seed S with K random drags (2400)\n"
               "                              within T seconds (600) and print a one-line summary\n"
+              "  orchard-sim play --level N|--all [--games K] [--bot NAME] [--jobs J] [--seed S]\n"
+              "                   [--json FILE]\n"
+              "                              play K games (100) of level N, or of every shipped level,\n"
+              "                              from seeds S, S+1, ... (1) with the bot random, greedy\n"
+              "                              (the default) or lookahead over J processes (1), and\n"
+              "                              print each level's win rate, stars, moves left, scores\n"
+              "                              and why games were lost; FILE gets the JSON and FILE.svg\n"
+              "                              its chart\n"
+              "  orchard-sim levels [--games K]\n"
+              "                              check that every shipped level loads and that the greedy\n"
+              "                              bot wins it in one of K seeds (50)\n"
               "  orchard-sim --help          show this text\n"
               "\n"
               "The simulator steps the game on its virtual clock, so a scenario with the same seed\n"
@@ -26,7 +37,9 @@ void printHelp() {
               "\n"
               "Exit status: 0 with a report; 2 for a scenario or options that cannot be read (the\n"
               "reason goes to standard error); 3 when the game refuses the level (the report's log\n"
-              "says why); 4 when a soaked level never ended or its end disagrees with itself.");
+              "says why); 4 when a soaked level never ended or its end disagrees with itself. play exits\n"
+              "with 1 when its games could not be played or its files written; levels with 3 when the\n"
+              "game refuses a level and 4 when the greedy bot won a level in none of its seeds.");
 }
 
 bool readAll(const char* path, std::string& text) {
@@ -48,8 +61,16 @@ orchard::CommandOutput run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "soak") == 0) {
         return orchard::soakCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
+    if (argc >= 2 && std::strcmp(argv[1], "play") == 0) {
+        return orchard::playCommand(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "levels") == 0) {
+        return orchard::levelsCommand(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (argc != 3 || std::strcmp(argv[1], "scenario") != 0) {
-        return {2, {}, "orchard-sim: expected `scenario FILE` or `soak ...` (try --help)\n"};
+        return {2,
+                {},
+                "orchard-sim: expected `scenario FILE`, `soak ...`, `play ...` or `levels` (try --help)\n"};
     }
     std::string text;
     if (!readAll(argv[2], text)) {

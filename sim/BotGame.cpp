@@ -1,0 +1,201 @@
+#include "sim/BotGame.h"
+
+#include "engine/GameManager.h"
+#include "level/WinningConditions.h"
+#include "sim/ScenarioReport.h"
+
+namespace orchard {
+
+namespace {
+
+using ordered = nlohmann::ordered_json;
+
+// The tokens stay put this many frames before the board counts as settled: longer than a swap
+// taken back takes to slide home (0.2 s), for the board takes no swap until then.
+constexpr int steadyFramesNeeded = 15;
+// A move that brought neither a settling nor a swap taken back (one the board did not take) is
+// waited on this long before the board is looked at again.
+constexpr int patienceFrames = 180;
+constexpr int idleFrames = 30;
+// Long enough after the level is over for its stars to land and its gameOver event to come; the
+// game stops at that event.
+constexpr double afterEnd = 5.0;
+
+Plan planOf(const GameSetup& setup) {
+    Plan plan;
+    plan.levelNumber = setup.level;
+    plan.seed = setup.seed;
+    plan.until = longestRun;
+    plan.stopAfterEnd = afterEnd;
+    return plan;
+}
+
+bool hasStopped(const GameManager& gm) {
+    return gm.gameState == GameState::GameFinalizing || gm.gameState == GameState::GameOver;
+}
+
+const ordered* lastOfType(const ordered& events, const char* type) {
+    const ordered* found = nullptr;
+    for (const ordered& event : events) {
+        if (event["type"] == type) {
+            found = &event;
+        }
+    }
+    return found;
+}
+
+int movesBefore(const ordered& events, double t) {
+    int moves = 0;
+    for (const ordered& event : events) {
+        moves += event["type"] == "move" && event["t"].get<double>() <= t ? 1 : 0;
+    }
+    return moves;
+}
+
+} // namespace
+
+BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {}
+
+bool BotGame::begin() {
+    running = run.begin();
+    return running && run.level() && !run.level()->levelRefused;
+}
+
+bool BotGame::settle() {
+    while (running) {
+        const GameManager* gm = run.level();
+        if (!gm || hasStopped(*gm)) {
+            return false;
+        }
+        watchEvents();
+        if ((calm || sinceMove > patienceFrames) && boardIsSteady() &&
+            gm->gameState == GameState::GameActive) {
+            return true;
+        }
+        step();
+    }
+    return false;
+}
+
+// Only a settling or a swap taken back ends what a move started; the tokens alone may stand still
+// while a piece is on its way.
+void BotGame::watchEvents() {
+    const ordered& events = run.eventsSoFar();
+    for (; eventsSeen < events.size(); ++eventsSeen) {
+        const ordered& type = events[eventsSeen]["type"];
+        calm = calm || type == "stabilize" || type == "swapBack";
+        if (type == "levelEnd") {
+            wonAtEnd = events[eventsSeen]["won"].get<bool>();
+        }
+        resultIn = resultIn || type == "gameOver";
+    }
+}
+
+bool BotGame::boardIsSteady() {
+    ordered board = boardReport(*run.level(), false);
+    if (board == lastBoard) {
+        ++steadyFrames;
+    } else {
+        steadyFrames = 0;
+        lastBoard = std::move(board);
+    }
+    return steadyFrames >= steadyFramesNeeded;
+}
+
+bool BotGame::step() {
+    running = running && run.advance();
+    ++frames;
+    ++sinceMove;
+    return running;
+}
+
+BotView BotGame::view() {
+    BotView seen;
+    GameManager* gm = run.level();
+    seen.frame = frames;
+    seen.missionColours = brief.missionColours;
+    seen.won = wonAtEnd;
+    if (!gm) {
+        return seen;
+    }
+    seen.gameState = gameStateName(gm->gameState);
+    seen.score = gm->score;
+    seen.moves = gm->moves;
+    for (const ordered& row : boardReport(*gm, false)) {
+        seen.board.push_back(row.get<std::string>());
+    }
+    for (const ordered& row : boardReport(*gm, true)) {
+        seen.panels.push_back(row.get<std::vector<int>>());
+    }
+    seen.goal = goalReport(WinningConditions::of(run.game()));
+    seen.tray = trayReport(run.game());
+    return seen;
+}
+
+void BotGame::move(const BotMove& move) {
+    run.drag(move.from, move.to);
+    calm = false;
+    steadyFrames = 0;
+    sinceMove = 0;
+}
+
+void BotGame::idle() {
+    for (int i = 0; i < idleFrames && step(); ++i) {
+    }
+}
+
+void BotGame::replay(const std::vector<PlayedMove>& moves, int frame) {
+    size_t next = 0;
+    while (running && frames < frame) {
+        for (; next < moves.size() && moves[next].frame == frames; ++next) {
+            move(moves[next].move);
+        }
+        watchEvents();
+        step();
+    }
+}
+
+GameResult BotGame::finish() {
+    watchEvents();
+    while (running && !resultIn) {
+        step();
+        watchEvents();
+    }
+    const ScenarioOutcome outcome = run.finish();
+    GameResult result;
+    result.level = setup.level;
+    result.seed = setup.seed;
+    result.refused = outcome.status == ScenarioOutcome::Status::levelRefused;
+    const ordered& report = outcome.report;
+    result.score = report.value("score", 0LL);
+    result.reason = "unfinished";
+    const ordered& events = report["events"];
+    if (const ordered* end = lastOfType(events, "levelEnd")) {
+        result.reason = (*end)["reason"].get<std::string>();
+        if (brief.movesCounted) {
+            result.movesLeft = brief.moves - movesBefore(events, (*end)["t"]);
+        }
+    }
+    if (const ordered* over = lastOfType(events, "gameOver")) {
+        result.won = (*over)["won"].get<bool>();
+        result.stars = (*over)["stars"].get<int>();
+    }
+    return result;
+}
+
+GameResult playGame(const GameSetup& setup, const std::string& botName) {
+    BotGame game(setup);
+    const std::unique_ptr<Bot> bot = makeBot(botName, setup);
+    if (game.begin()) {
+        while (game.settle()) {
+            if (const std::optional<BotMove> move = bot->choose(game.view())) {
+                game.move(*move);
+            } else {
+                game.idle();
+            }
+        }
+    }
+    return game.finish();
+}
+
+} // namespace orchard
