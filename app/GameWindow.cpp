@@ -241,7 +241,7 @@ int playInWindow(const AppOptions& options) {
                     session.engine().input().setKeyHeld(keys::escape, false);
                 } else if (event.type == SDL_WINDOWEVENT) {
                     handleWindowEvent(event.window, window, renderer, session, input, keeper);
-                } else if (!adverts.handle(event)) {
+                } else if (!session.isReplaying() && !adverts.handle(event)) {
                     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
                         session.notePress();
                     }
