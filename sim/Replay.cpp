@@ -115,8 +115,9 @@ std::string checkShape(const nlohmann::json& in) {
     if (!in.value("level", nlohmann::json()).is_number_integer() ||
         !in.value("levelHash", nlohmann::json()).is_string() ||
         !isNumberPair(in.value("screen", nlohmann::json()), 2) ||
-        !in.value("prefs", nlohmann::json()).is_object()) {
-        return "the replay lacks its level, level hash, screen or prefs";
+        !in.value("prefs", nlohmann::json()).is_object() ||
+        !in.value("lessons", nlohmann::json(true)).is_boolean()) {
+        return "the replay lacks its level, level hash, screen, prefs or lessons";
     }
     for (const auto& [key, value] : in["prefs"].items()) {
         if (!value.is_string() && !value.is_number_integer()) {
@@ -155,6 +156,7 @@ ordered replayJson(const Replay& replay) {
         std::visit([&prefs, &key](const auto& held) { prefs[key] = held; }, value);
     }
     out["prefs"] = prefs;
+    out["lessons"] = replay.lessons;
     out["views"] = ordered::array();
     for (const ReplayView& view : replay.views) {
         out["views"].push_back(ordered::array({view.frame, view.width, view.height, view.cameraSize}));
@@ -195,6 +197,7 @@ std::string readReplay(const std::string& text, Replay& replay) {
                 replay.prefs[key] = value.get<int>();
             }
         }
+        replay.lessons = in.value("lessons", true);
         for (const nlohmann::json& view : in.value("views", nlohmann::json::array())) {
             replay.views.push_back({view.at(0).get<uint64_t>(), view.at(1).get<float>(),
                                     view.at(2).get<float>(), view.at(3).get<float>()});

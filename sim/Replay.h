@@ -49,6 +49,9 @@ struct Replay {
     float screenWidth = 0.f;
     float screenHeight = 0.f;
     MemoryPrefs::Values prefs;
+    // The lessons of the first levels show as in the window; a recording of the simulator's
+    // play has them off.
+    bool lessons = true;
     std::vector<ReplayInput> inputs;
     std::vector<ReplayView> views;
     std::vector<ReplayMark> marks;

@@ -16,8 +16,8 @@ namespace orchard {
 
 namespace fs = std::filesystem;
 
-ReplayRecorder::ReplayRecorder(Engine& engine, std::string folder)
-    : engine(engine), folder(std::move(folder)) {
+ReplayRecorder::ReplayRecorder(Engine& engine, std::string folder, bool lessons)
+    : engine(engine), folder(std::move(folder)), lessons(lessons) {
     engine.setSceneWatcher([this](std::string_view next) { sceneLoading(next); });
     engine.input().setRecorder([this](const InputRecord& input) { note(input); });
 }
@@ -48,6 +48,7 @@ void ReplayRecorder::start() {
     replay.screenWidth = engine.screen().width;
     replay.screenHeight = engine.screen().height;
     replay.prefs = prefsValues(engine.prefs());
+    replay.lessons = lessons;
     recording = std::move(replay);
 }
 

@@ -16,7 +16,8 @@ class ReplayRecorder {
 public:
     static constexpr int kept = 50;
 
-    ReplayRecorder(Engine& engine, std::string folder);
+    // `lessons` says whether the game shows the lessons of the first levels.
+    ReplayRecorder(Engine& engine, std::string folder, bool lessons = true);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -36,6 +37,7 @@ private:
 
     Engine& engine;
     std::string folder;
+    bool lessons;
     std::optional<Replay> recording;
     std::string written;
 };

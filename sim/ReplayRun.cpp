@@ -15,15 +15,10 @@ namespace orchard {
 
 namespace {
 
-// The settings the window plays with: the lessons and the looks on.
-SceneSettings windowSettings() {
-    return SceneSettings().teaching(true);
-}
-
 std::string otherLevel(const Replay& replay, const std::string& hash) {
-    return "the replay was played on another level " + std::to_string(replay.level) + " (its file hash " +
-           replay.levelHash + ", this one's " + (hash.empty() ? "missing" : hash) +
-           "); it cannot be played again";
+    return "the replay was recorded on another version of level " + std::to_string(replay.level) +
+           "'s file (hash " + replay.levelHash + ", the file here " +
+           (hash.empty() ? "is missing" : "has " + hash) + "); it cannot be played again";
 }
 
 } // namespace
@@ -42,7 +37,8 @@ ReplayOutcome replayLevel(const Replay& replay) {
             tail.events.push_back(eventJson(event, engine.time() - playStart));
         }
     });
-    registerGame(engine, windowSettings());
+    // The looks are on, as in the window; the rules play the same without them.
+    registerGame(engine, SceneSettings().teaching(replay.lessons));
     startReplay(engine, replay);
     // The recording ends as the level is left, so the report is of the level, not what comes next.
     nlohmann::ordered_json report;

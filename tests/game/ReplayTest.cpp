@@ -5,11 +5,13 @@
 #include "platform/native/FileResources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneSettings.h"
+#include "sim/BotGame.h"
 #include "sim/ReplayRecorder.h"
 #include "sim/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +34,33 @@ void drag(Engine& engine, ArrayRef from, ArrayRef to) {
     engine.runFrames(3);
     engine.input().move(gm->iBoard(to).position);
     engine.input().release(gm->iBoard(to).position);
+}
+
+std::string onlyFileIn(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        return entry.path().string();
+    }
+    return {};
+}
+
+// Level 1 played to its end by the greedy bot through the simulator, the recorder listening.
+std::string recordGreedyGame(const fs::path& folder) {
+    const GameSetup setup{1, 4};
+    {
+        BotGame game(setup);
+        ReplayRecorder recorder(game.game(), folder.string(), false);
+        const std::unique_ptr<Bot> bot = makeBot("greedy", setup);
+        if (game.begin()) {
+            while (game.settle()) {
+                if (const std::optional<BotMove> move = bot->choose(game.view())) {
+                    game.move(*move);
+                } else {
+                    game.idle();
+                }
+            }
+        }
+    }
+    return onlyFileIn(folder);
 }
 
 // Level 1 as the window plays it: reached after the menu, its lesson closed, a few swaps, then
@@ -60,14 +89,17 @@ std::string recordLevelOne(const fs::path& folder) {
     return recorder.lastWritten();
 }
 
-class ReplayTest : public ::testing::Test {
+using Recording = std::string (*)(const fs::path& folder);
+
+class ReplayTest : public ::testing::TestWithParam<Recording> {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("orchard-replays-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("orchard-replays-" + name);
         fs::remove_all(folder);
-        path = recordLevelOne(folder);
+        path = GetParam()(folder);
         ASSERT_FALSE(path.empty());
         recorded = nlohmann::json::parse(readText(path));
     }
@@ -78,7 +110,10 @@ protected:
     nlohmann::json recorded;
 };
 
-TEST_F(ReplayTest, aRecordedLevelPlaysAgainToTheSameEnd) {
+INSTANTIATE_TEST_SUITE_P(FromTheMenuAndByTheBot, ReplayTest,
+                         ::testing::Values(&recordLevelOne, &recordGreedyGame));
+
+TEST_P(ReplayTest, aRecordedLevelPlaysAgainToTheSameEnd) {
     const ReplayOutcome outcome = replayText(readText(path));
     ASSERT_EQ(outcome.status, ReplayOutcome::Status::same) << outcome.problem;
     EXPECT_GT(recorded["expected"]["score"].get<int>(), 0);
@@ -89,9 +124,9 @@ TEST_F(ReplayTest, aRecordedLevelPlaysAgainToTheSameEnd) {
 
 // A recording whose game stood otherwise half-way, as one made by a game with a fault would: the
 // replay names the frame of that mark, not the end.
-TEST_F(ReplayTest, aTamperedReplayNamesItsFirstDifference) {
+TEST_P(ReplayTest, aReplayThatStoodOtherwiseNamesThatMark) {
     nlohmann::json& marks = recorded["marks"];
-    ASSERT_GT(marks.size(), 4u);
+    ASSERT_GT(marks.size(), 2u);
     nlohmann::json& middle = marks[marks.size() / 2];
     middle[2] = "0 GameActive " + middle[2].get<std::string>();
     const ReplayOutcome outcome = replayText(recorded.dump());
@@ -101,11 +136,45 @@ TEST_F(ReplayTest, aTamperedReplayNamesItsFirstDifference) {
         << outcome.problem;
 }
 
-TEST_F(ReplayTest, aReplayOfAnotherLevelFileIsRefused) {
+// One of the bot's swaps made off the board: the game parts at the first mark after the press, as
+// the drag onto the neighbour swaps at once.
+TEST(ReplayTampered, aSwapMadeElsewhereShowsAtTheNextMark) {
+    const fs::path folder = fs::temp_directory_path() / "orchard-replays-tampered";
+    fs::remove_all(folder);
+    nlohmann::json recorded = nlohmann::json::parse(readText(recordGreedyGame(folder)));
+    fs::remove_all(folder);
+    nlohmann::json& inputs = recorded["inputs"];
+    size_t press = 0;
+    for (int seen = 0; press < inputs.size() && !(inputs[press].contains("press") && ++seen == 3);) {
+        ++press;
+    }
+    ASSERT_LT(press + 2, inputs.size());
+    for (const char* kind : {"press", "move", "release"}) {
+        for (size_t i = press; i < press + 3; ++i) {
+            if (inputs[i].contains(kind)) {
+                inputs[i][kind] = nlohmann::json::array({-50.0, -50.0});
+            }
+        }
+    }
+    const nlohmann::json& marks = recorded["marks"];
+    size_t next = 0;
+    while (next < marks.size() && marks[next][1].get<size_t>() <= press) {
+        ++next;
+    }
+    ASSERT_LT(next, marks.size());
+    const ReplayOutcome outcome = replayText(recorded.dump());
+    EXPECT_EQ(outcome.status, ReplayOutcome::Status::differs);
+    const std::string frame = std::to_string(marks[next][0].get<uint64_t>());
+    EXPECT_NE(outcome.problem.find("first differs at frame " + frame + " "), std::string::npos)
+        << outcome.problem;
+}
+
+TEST_P(ReplayTest, aReplayOfAnotherLevelFileIsRefused) {
     recorded["levelHash"] = "0123456789abcdef";
     const ReplayOutcome outcome = replayText(recorded.dump());
     EXPECT_EQ(outcome.status, ReplayOutcome::Status::otherLevel);
-    EXPECT_NE(outcome.problem.find("another level 1"), std::string::npos) << outcome.problem;
+    EXPECT_NE(outcome.problem.find("another version of level 1's file"), std::string::npos)
+        << outcome.problem;
     EXPECT_TRUE(outcome.report.is_null());
 }
 
