@@ -44,8 +44,11 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     }
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
     keepRequestedLevel(options);
-    registerGame(game, SceneSettings().teaching(true));
-    if (!options.replay.empty() && startRecorded(options.replay)) {
+    std::optional<Replay> recorded = options.replay.empty() ? std::nullopt : readRecording(options.replay);
+    registerGame(game, SceneSettings().teaching(recorded ? recorded->lessons : true));
+    if (recorded) {
+        startReplay(game, *recorded);
+        feeder = std::make_unique<ReplayFeeder>(std::move(*recorded));
         shownScene = &game.activeScene();
         return;
     }
@@ -87,7 +90,7 @@ void GameSession::keepRequestedLevel(const AppOptions& options) {
 }
 
 // A recording that cannot be read leaves the game to the player, with a line in the log.
-bool GameSession::startRecorded(const std::string& path) {
+std::optional<Replay> GameSession::readRecording(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -98,11 +101,9 @@ bool GameSession::startRecorded(const std::string& path) {
     }
     if (!error.empty()) {
         game.log().write("replay " + path + ": " + error);
-        return false;
+        return std::nullopt;
     }
-    startReplay(game, replay);
-    feeder = std::make_unique<ReplayFeeder>(std::move(replay));
-    return true;
+    return replay;
 }
 
 std::string GameSession::saveProblem() {

@@ -7,6 +7,7 @@
 #include "sim/ReplayRecorder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orchard {
@@ -32,12 +33,13 @@ public:
     double speed();
     // A recorded level is being shown: its inputs stand in for the player's.
     bool isReplaying() const { return feeder != nullptr; }
+    const Replay* replaying() const { return feeder ? &feeder->recording() : nullptr; }
     // Why the player's progress is not being saved, for the window to say; empty while it is.
     std::string saveProblem();
 
 private:
     void keepRequestedLevel(const AppOptions& options);
-    bool startRecorded(const std::string& path);
+    std::optional<Replay> readRecording(const std::string& path);
     void openFirstScene(const AppOptions& options);
     void playLevel(int level);
     void offerInsteadOfRefused();
