@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace orchard {
 namespace {
@@ -176,6 +177,26 @@ TEST_P(ReplayTest, aReplayOfAnotherLevelFileIsRefused) {
     EXPECT_NE(outcome.problem.find("another version of level 1's file"), std::string::npos)
         << outcome.problem;
     EXPECT_TRUE(outcome.report.is_null());
+}
+
+// A data folder that takes nothing costs the player one line in the log, not the level.
+TEST(ReplayRecorderTest, aFolderThatTakesNothingIsOneLogLine) {
+    Engine engine(EngineConfig{Clock::defaultStep, 3});
+    std::vector<std::string> lines;
+    engine.log().setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    engine.setPrefs(std::make_unique<MemoryPrefs>(MemoryPrefs::Values{{"level", 1}}));
+    engine.setResourceSource(std::make_unique<FileResourceSource>(defaultAssetsFolder()));
+    registerGame(engine);
+    ReplayRecorder recorder(engine, "/proc/orchard-replays");
+    engine.loadSceneNow("GamePlay");
+    engine.runFrames(30);
+    lines.clear();
+    engine.loadSceneNow("GameMap");
+    EXPECT_TRUE(recorder.lastWritten().empty());
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.rfind("replay: could not write", 0) == 0; }),
+        1);
 }
 
 // Recordings that once showed a fault are kept and must play again to their recorded end.
