@@ -39,6 +39,7 @@ const char* appUsage() {
            "  --shop WHAT         open the shop over the first scene: items, coins, or an item's popup (bua, "
            "gio, "
            "...)\n"
+           "  --replay FILE       show a recorded level (from the data folder's replays/) again\n"
            "  --spin              open the lucky spin over the first scene\n"
            "  --tap NAME          with --screenshot: tap the object of that name after the first\n"
            "                      second; repeat for more taps, half a second apart\n"
@@ -73,6 +74,8 @@ AppOptions parseAppOptions(int argc, char** argv) {
             options.spin = true;
         } else if (arg == "--tap" && hasValue) {
             options.taps.emplace_back(argv[++i]);
+        } else if (arg == "--replay" && hasValue) {
+            options.replay = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue && readSize(argv[i + 1], options.width, options.height)) {

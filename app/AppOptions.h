@@ -24,6 +24,8 @@ struct AppOptions {
     bool spin = false;
     // With a screenshot: objects to tap by name, in order, once the level has started.
     std::vector<std::string> taps;
+    // A recorded level to show in place of the player's game.
+    std::string replay;
     bool help = false;
     std::string error;
     // Everything as given, for the data-folder lookup.

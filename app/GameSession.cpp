@@ -8,6 +8,7 @@
 #include "meta/LayerShopControll.h"
 #include "meta/MusicControll.h"
 #include "platform/MemoryPrefs.h"
+#include "platform/native/DataDir.h"
 #include "platform/native/NativeSetup.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LuckySpin.h"
@@ -16,6 +17,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace orchard {
 
@@ -41,7 +44,15 @@ GameSession::GameSession(const AppOptions& options, bool withSound) : game(confi
     }
     lastPlayable = std::max(game.prefs().getInt("level"), 1);
     keepRequestedLevel(options);
-    registerGame(game, SceneSettings().teaching(true));
+    std::optional<Replay> recorded = options.replay.empty() ? std::nullopt : readRecording(options.replay);
+    registerGame(game, SceneSettings().teaching(recorded ? recorded->lessons : true));
+    if (recorded) {
+        startReplay(game, *recorded);
+        feeder = std::make_unique<ReplayFeeder>(std::move(*recorded));
+        shownScene = &game.activeScene();
+        return;
+    }
+    recorder = std::make_unique<ReplayRecorder>(game, resolveDataDir(options.args) + "/replays");
     openFirstScene(options);
     if (!options.shop.empty()) {
         showShop(options.shop);
@@ -76,6 +87,23 @@ void GameSession::keepRequestedLevel(const AppOptions& options) {
     storeWhy = stored.saveProblem().empty() ? "the data folder refused to save" : stored.saveProblem();
     game.log().write("prefs: playing on from a copy in memory: " + storeWhy);
     game.setPrefs(std::make_unique<MemoryPrefs>(std::move(values)));
+}
+
+// A recording that cannot be read leaves the game to the player, with a line in the log.
+std::optional<Replay> GameSession::readRecording(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    Replay replay;
+    std::string error = file ? readReplay(text.str(), replay) : "cannot read the file";
+    if (error.empty() && levelHash(game, replay.level) != replay.levelHash) {
+        error = "level " + std::to_string(replay.level) + " is not the one it was recorded on";
+    }
+    if (!error.empty()) {
+        game.log().write("replay " + path + ": " + error);
+        return std::nullopt;
+    }
+    return replay;
 }
 
 std::string GameSession::saveProblem() {
@@ -122,6 +150,12 @@ double GameSession::speed() {
 }
 
 void GameSession::step() {
+    if (feeder) {
+        feeder->feedDue(game);
+    }
+    if (recorder) {
+        recorder->noteView();
+    }
     game.step();
     if (game.time() >= nextSaveRetry) {
         game.prefs().retryPendingWrites();

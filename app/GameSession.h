@@ -3,8 +3,11 @@
 #include "app/AppOptions.h"
 #include "app/LocalAdService.h"
 #include "platform/Engine.h"
+#include "sim/ReplayFeeder.h"
+#include "sim/ReplayRecorder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orchard {
@@ -28,11 +31,15 @@ public:
     void notePress();
     // How many times faster than real time the game should run now: the same frames, sooner.
     double speed();
+    // A recorded level is being shown: its inputs stand in for the player's.
+    bool isReplaying() const { return feeder != nullptr; }
+    const Replay* replaying() const { return feeder ? &feeder->recording() : nullptr; }
     // Why the player's progress is not being saved, for the window to say; empty while it is.
     std::string saveProblem();
 
 private:
     void keepRequestedLevel(const AppOptions& options);
+    std::optional<Replay> readRecording(const std::string& path);
     void openFirstScene(const AppOptions& options);
     void playLevel(int level);
     void offerInsteadOfRefused();
@@ -53,6 +60,9 @@ private:
     std::string storeWhy;
     // Game time at which writes kept in memory are next tried again.
     double nextSaveRetry = 0.0;
+    // Declared after the game, so the level being played is written before the game goes.
+    std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<ReplayFeeder> feeder;
 };
 
 } // namespace orchard

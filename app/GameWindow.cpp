@@ -187,6 +187,17 @@ private:
     Uint64 dueAt = 0;
 };
 
+// A replay is shown at the size it was played at, so the buttons stand where its presses land.
+AppOptions windowOptions(const AppOptions& options, const GameSession& session) {
+    AppOptions shown = options;
+    if (const Replay* replay = session.replaying()) {
+        shown.width = static_cast<int>(replay->screenWidth);
+        shown.height = static_cast<int>(replay->screenHeight);
+        shown.sizeChosen = true;
+    }
+    return shown;
+}
+
 void handleWindowEvent(const SDL_WindowEvent& event, SDL_Window* window, SDL_Renderer* renderer,
                        GameSession& session, InputMapper& input, WindowKeeper& keeper) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -209,7 +220,7 @@ int playInWindow(const AppOptions& options) {
         return 2;
     }
     GameSession session(options);
-    SDL_Window* window = openWindow(options, session.engine().prefs());
+    SDL_Window* window = openWindow(windowOptions(options, session), session.engine().prefs());
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "orchard: could not open a window (%s)\n", SDL_GetError());
@@ -241,7 +252,7 @@ int playInWindow(const AppOptions& options) {
                     session.engine().input().setKeyHeld(keys::escape, false);
                 } else if (event.type == SDL_WINDOWEVENT) {
                     handleWindowEvent(event.window, window, renderer, session, input, keeper);
-                } else if (!adverts.handle(event)) {
+                } else if (!session.isReplaying() && !adverts.handle(event)) {
                     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
                         session.notePress();
                     }

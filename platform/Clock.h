@@ -16,6 +16,9 @@ public:
     explicit Clock(double step = defaultStep) : frameStep(step) {}
 
     void advance() { ++frames; }
+    // A game played again starts on the frame its recording started on, so its times are the
+    // same numbers to the last bit.
+    void startAt(uint64_t frame) { frames = frame; }
     double time() const { return static_cast<double>(frames) * frameStep; }
     double step() const { return frameStep; }
     uint64_t frame() const { return frames; }

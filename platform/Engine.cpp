@@ -46,6 +46,11 @@ std::optional<int> Engine::indexOf(std::string_view name) const {
     return std::nullopt;
 }
 
+void Engine::reseed(uint64_t seed) {
+    chance.reseed(seed);
+    looksChance.reseed(seed ^ looksSeedMix);
+}
+
 bool Engine::loadScene(std::string_view name) {
     std::optional<int> index = indexOf(name);
     if (!index) {
@@ -82,8 +87,11 @@ bool Engine::loadSceneNow(int buildIndex) {
 }
 
 void Engine::loadRegistered(int buildIndex) {
-    currentScene->destroyAll();
     const RegisteredScene& registered = registeredScenes[static_cast<size_t>(buildIndex)];
+    if (sceneWatcher) {
+        sceneWatcher(registered.name);
+    }
+    currentScene->destroyAll();
     currentScene = std::make_unique<Scene>(*this, registered.name, buildIndex);
     currentScene->beginConstruction();
     registered.builder(*currentScene);

@@ -57,6 +57,8 @@ public:
     // The chance of what is only shown (a shaking view, scattered sparks): seeded with the game
     // but a sequence of its own, so a game plays the same whether it is shown or not.
     Random& looksRandom() { return looksChance; }
+    // Both chances as a new game with this seed has them: a recorded level starts from its own.
+    void reseed(uint64_t seed);
     Resources& resources() { return resourceLoader; }
     Templates& templates() { return templateRegistry; }
     PrefsStore& prefs() { return *prefsStore; }
@@ -90,6 +92,10 @@ public:
     // Loads at once: for front ends and tests, outside a frame.
     bool loadSceneNow(std::string_view name);
     bool loadSceneNow(int buildIndex);
+    // Told of each scene load while the scene being left still stands, before the next is built.
+    void setSceneWatcher(std::function<void(std::string_view next)> watcher) {
+        sceneWatcher = std::move(watcher);
+    }
     bool hasScene(std::string_view name) const { return indexOf(name).has_value(); }
 
     Scene& activeScene() { return *currentScene; }
@@ -151,6 +157,7 @@ private:
 
     std::vector<RegisteredScene> registeredScenes;
     std::optional<int> requestedScene;
+    std::function<void(std::string_view next)> sceneWatcher;
     uint64_t lastObjectId = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> contexts;
     // Declared last so that objects go before the services their components use.

@@ -82,11 +82,35 @@ PointerInput::Handles PointerInput::moveTo(Vec3 world) {
     return under;
 }
 
+namespace {
+
+InputRecord recordOf(InputRecord::Kind kind) {
+    InputRecord input;
+    input.kind = kind;
+    return input;
+}
+
+InputRecord pointerAt(InputRecord::Kind kind, Vec3 world) {
+    InputRecord input = recordOf(kind);
+    input.at = world;
+    return input;
+}
+
+} // namespace
+
+void PointerInput::tell(InputRecord input) const {
+    if (record) {
+        record(input);
+    }
+}
+
 void PointerInput::move(Vec3 world) {
+    tell(pointerAt(InputRecord::Kind::move, world));
     moveTo(world);
 }
 
 void PointerInput::press(Vec3 world) {
+    tell(pointerAt(InputRecord::Kind::press, world));
     if (pressed) {
         pressed = false;
         sendAll(std::exchange(pressedObjects, {}), &Component::onPointerUp);
@@ -98,6 +122,7 @@ void PointerInput::press(Vec3 world) {
 }
 
 void PointerInput::release(Vec3 world) {
+    tell(pointerAt(InputRecord::Kind::release, world));
     const Handles under = moveTo(world);
     const Handles released = std::exchange(pressedObjects, {});
     pressed = false;
@@ -110,6 +135,9 @@ void PointerInput::release(Vec3 world) {
 }
 
 void PointerInput::click(GameObject& object) {
+    InputRecord input = recordOf(InputRecord::Kind::click);
+    input.object = object.name;
+    tell(input);
     const Weak<GameObject> target = object.handle();
     send(target, &Component::onPointerDown);
     send(target, &Component::onPointerUp);
@@ -117,9 +145,45 @@ void PointerInput::click(GameObject& object) {
 }
 
 void PointerInput::setKeyHeld(int key, bool held) {
+    InputRecord input = recordOf(InputRecord::Kind::key);
+    input.key = key;
+    input.held = held;
+    tell(input);
     std::erase(heldKeys, key);
     if (held) {
         heldKeys.push_back(key);
+    }
+}
+
+void PointerInput::scroll(float notches) {
+    InputRecord input = recordOf(InputRecord::Kind::scroll);
+    input.notches = notches;
+    tell(input);
+    scrolled += notches;
+}
+
+void PointerInput::replay(const InputRecord& input, GameObject* clicked) {
+    switch (input.kind) {
+    case InputRecord::Kind::press:
+        press(input.at);
+        break;
+    case InputRecord::Kind::move:
+        move(input.at);
+        break;
+    case InputRecord::Kind::release:
+        release(input.at);
+        break;
+    case InputRecord::Kind::click:
+        if (clicked) {
+            click(*clicked);
+        }
+        break;
+    case InputRecord::Kind::key:
+        setKeyHeld(input.key, input.held);
+        break;
+    case InputRecord::Kind::scroll:
+        scroll(input.notches);
+        break;
     }
 }
 

@@ -4,11 +4,26 @@
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace orchard {
 
 class GameObject;
+
+// One thing a front end fed the pointer or the keys, as a recording of a game keeps it.
+struct InputRecord {
+    enum class Kind { press, move, release, click, key, scroll };
+    Kind kind = Kind::press;
+    // Where the pointer went (press, move, release).
+    Vec3 at;
+    // The name of the object clicked.
+    std::string object;
+    int key = 0;
+    bool held = false;
+    float notches = 0.f;
+};
 
 // Key codes the game asks about; front ends map their own keys onto these.
 namespace keys {
@@ -45,10 +60,15 @@ public:
 
     // Mouse wheel or two-finger scroll fed since the last frame ended, in notches; positive
     // scrolls the view up, the way the wheel turns away from the player.
-    void scroll(float notches) { scrolled += notches; }
+    void scroll(float notches);
     float scrolledThisFrame() const { return scrolled; }
     // Called by the engine once a frame's updates have read the scroll.
     void endFrame() { scrolled = 0.f; }
+
+    // Told of every input before it takes effect, so a game can be recorded and played again.
+    void setRecorder(std::function<void(const InputRecord&)> recorder) { record = std::move(recorder); }
+    // Feeds a recorded input as it was fed; a click goes to the object given.
+    void replay(const InputRecord& input, GameObject* clicked);
 
     // Who a press at this point reaches, topmost first.
     std::vector<GameObject*> objectsAt(Vec3 world) const;
@@ -56,6 +76,7 @@ public:
 private:
     using Handles = std::vector<Weak<GameObject>>;
     Handles moveTo(Vec3 world);
+    void tell(InputRecord input) const;
 
     Physics2D& physics;
     Vec3 pointer;
@@ -64,6 +85,7 @@ private:
     Handles pressedObjects;
     std::vector<int> heldKeys;
     float scrolled = 0.f;
+    std::function<void(const InputRecord&)> record;
 };
 
 } // namespace orchard

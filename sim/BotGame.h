@@ -51,6 +51,8 @@ public:
     // Plays the moves again on their frames up to `frame`, for a rehearsal of this game.
     void replay(const std::vector<PlayedMove>& moves, int frame);
     GameResult finish();
+    // The game being played, for a recording of it.
+    Engine& game() { return run.game(); }
 
 private:
     bool step();

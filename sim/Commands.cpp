@@ -1,6 +1,7 @@
 #include "sim/Commands.h"
 
 #include "platform/JsonMapper.h"
+#include "sim/ReplayRun.h"
 #include "sim/Scenario.h"
 #include "sim/Soak.h"
 
@@ -14,6 +15,18 @@ CommandOutput scenarioCommand(const std::string& text) {
     CommandOutput output{static_cast<int>(outcome.status), detail::dumpJson(outcome.report) + "\n", {}};
     if (outcome.status == ScenarioOutcome::Status::levelRefused) {
         output.err = "orchard-sim: the game refused the level; the report's log says why\n";
+    }
+    return output;
+}
+
+CommandOutput replayCommand(const std::string& text) {
+    const ReplayOutcome outcome = replayText(text);
+    CommandOutput output{static_cast<int>(outcome.status), {}, {}};
+    if (!outcome.report.is_null()) {
+        output.out = detail::dumpJson(outcome.report) + "\n";
+    }
+    if (!outcome.problem.empty()) {
+        output.err = "orchard-sim: " + outcome.problem + "\n";
     }
     return output;
 }

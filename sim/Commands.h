@@ -15,6 +15,9 @@ struct CommandOutput {
 // `scenario`: the report of a scenario's text, or why it cannot be read.
 CommandOutput scenarioCommand(const std::string& text);
 
+// `replay FILE`: the report of a recorded level played again, and where it first differs.
+CommandOutput replayCommand(const std::string& text);
+
 // `soak --level N --seed S [--drags K] [--until T]`: one summary line, and what went wrong.
 CommandOutput soakCommand(const std::vector<std::string>& args);
 

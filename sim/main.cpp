@@ -16,6 +16,8 @@ void printHelp() {
               "Usage:\n"
               "  orchard-sim scenario FILE   play the scenario in FILE (- for standard input) and\n"
               "                              print a JSON report on standard output\n"
+              "  orchard-sim replay FILE     play a level recorded by the game again and print its\n"
+              "                              report; says where it first differs from the recording\n"
               "  orchard-sim soak --level N --seed S [--drags K] [--until T]\n"
               "                              play level N from seed S with K random drags (2400)\n"
               "                              within T seconds (600) and print a one-line summary\n"
@@ -37,7 +39,9 @@ void printHelp() {
               "\n"
               "Exit status: 0 with a report; 2 for a scenario or options that cannot be read (the\n"
               "reason goes to standard error); 3 when the game refuses the level (the report's log\n"
-              "says why); 4 when a soaked level never ended or its end disagrees with itself. play exits\n"
+              "says why); 4 when a soaked level never ended or its end disagrees with itself. replay exits\n"
+              "with 3 when the level file is not the one recorded and 4 when the game differs from its\n"
+              "recording. play exits\n"
               "with 1 when its games could not be played or its files written; levels with 3 when the\n"
               "game refuses a level and 4 when the greedy bot won a level in none of its seeds.");
 }
@@ -67,16 +71,18 @@ orchard::CommandOutput run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "levels") == 0) {
         return orchard::levelsCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
-    if (argc != 3 || std::strcmp(argv[1], "scenario") != 0) {
+    const bool replay = argc == 3 && std::strcmp(argv[1], "replay") == 0;
+    if (!replay && (argc != 3 || std::strcmp(argv[1], "scenario") != 0)) {
         return {2,
                 {},
-                "orchard-sim: expected `scenario FILE`, `soak ...`, `play ...` or `levels` (try --help)\n"};
+                "orchard-sim: expected `scenario FILE`, `replay FILE`, `soak ...`, `play ...` or `levels` "
+                "(try --help)\n"};
     }
     std::string text;
     if (!readAll(argv[2], text)) {
         return {2, {}, std::string("orchard-sim: cannot read ") + argv[2] + "\n"};
     }
-    return orchard::scenarioCommand(text);
+    return replay ? orchard::replayCommand(text) : orchard::scenarioCommand(text);
 }
 
 } // namespace
