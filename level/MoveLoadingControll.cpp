@@ -73,16 +73,14 @@ void MoveLoadingControll::glide(float target) {
     }
 }
 
-// The fill grows from the bar's left end; with nothing to show it is not drawn at all. It moves in
-// small steps of the bar, so the window draws a few dozen widths of it rather than a new one each frame.
+// The fill grows from the bar's left end; with nothing to show it is not drawn at all.
 void MoveLoadingControll::showFill() {
-    constexpr float fillSteps = 64.f;
     GameObject* fill = Loading.get();
     auto* art = fill ? fill->getComponent<SpriteRenderer>() : nullptr;
     if (!art) {
         return;
     }
-    art->width = barLength * std::round(shown * fillSteps) / fillSteps;
+    art->width = barLength * shown;
     fill->transform.localPosition.x = barStart + art->width * 0.5f;
     art->color.a = shown > 0.f ? 1.f : 0.f;
 }
