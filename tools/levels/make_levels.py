@@ -106,7 +106,7 @@ DESIGNS = [
     L(54, "bombs", "fortress", 6, amount=1950, moves=26, bombs=4),
     L(55, "score", "ice", 6, amount=4950, moves=26),
     L(56, "time", "portal", 6, amount=3350, seconds=100),
-    L(57, "fruit", "mixed", 6, amount=40, moves=32),
+    L(57, "fruit", "mixed", 6, amount=36, moves=32),
     L(58, "worms", "shadedwaist", 6, amount=1, moves=30),
     L(59, "bombs", "mixed", 6, amount=2150, moves=26, bombs=5),
     L(60, "score", "fortress", 6, amount=2350, moves=26),
