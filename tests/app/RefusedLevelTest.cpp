@@ -51,14 +51,14 @@ TEST(RefusedLevel, AMissingLevelShowsWhyOffersTheLastPlayableOneAndIsNotRemember
     ASSERT_FALSE(BrixUtils::gm(launch.engine())->levelRefused);
     ASSERT_FALSE(launch.notice()->gameObject().activeSelf());
 
-    launch.start(4);
+    launch.start(61);
     RefusedLevelNotice* notice = launch.notice();
     ASSERT_TRUE(BrixUtils::gm(launch.engine())->levelRefused);
     ASSERT_TRUE(notice->gameObject().activeSelf()) << "the notice stands over the empty board";
     // The reason is broken into lines to fit the notice.
     std::string reason = notice->reasonText->text;
     std::replace(reason.begin(), reason.end(), '\n', ' ');
-    EXPECT_NE(reason.find("Level 4 refused"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("Level 61 refused"), std::string::npos) << reason;
     EXPECT_NE(reason.find("no level file"), std::string::npos) << reason;
     EXPECT_EQ(notice->offerText->text, "Tap to play level 2");
     EXPECT_EQ(launch.engine().prefs().getInt("level"), 2) << "the refused level is not kept for next time";
@@ -72,7 +72,7 @@ TEST(RefusedLevel, AMissingLevelShowsWhyOffersTheLastPlayableOneAndIsNotRemember
 
 TEST(RefusedLevel, ALaunchWithoutALevelAfterARefusalPlaysTheOfferedLevel) {
     Launch launch;
-    launch.start(9);
+    launch.start(69);
     EXPECT_EQ(launch.notice()->offerText->text, "Tap to play level 1");
     launch.start(std::nullopt);
     EXPECT_EQ(launch.engine().activeScene().name(), "GameMenu") << "a plain launch opens the main menu";

@@ -50,7 +50,7 @@ bool logSays(const nlohmann::ordered_json& report, const std::string& words) {
 
 std::vector<RefusedLevel> refusedLevels() {
     return {
-        {"a level number with no file", {{"levelNumber", 4}}, "Level 4 refused: there is no level file"},
+        {"a level number with no file", {{"levelNumber", 61}}, "Level 61 refused: there is no level file"},
         {"portal entry right below its exit", withLevel([](json& level) {
              level["num"][0] = portalEntry;
              level["num"][7] = portalExit;

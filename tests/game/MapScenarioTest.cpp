@@ -33,7 +33,7 @@ TEST(MapScenario, FromTheMenuThroughAWonLevelBackToTheMap) {
     ASSERT_EQ(report["scene"], "GameMap");
     ASSERT_TRUE(report.contains("map"));
     const auto& levels = report["map"]["levels"];
-    ASSERT_EQ(levels.size(), 3u);
+    ASSERT_EQ(levels.size(), 60u);
     EXPECT_EQ(levels[0]["state"], -1);
     EXPECT_GE(levels[0]["stars"], 1);
     EXPECT_EQ(levels[1]["state"], 1);

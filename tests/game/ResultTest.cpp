@@ -200,6 +200,13 @@ std::string mapOf(const std::vector<std::array<int, 2>>& entries) {
     return MapProgress::toText(record);
 }
 
+// The map of the 60 shipped levels after a win on the last of them, with none won before.
+std::string lastLevelWon() {
+    std::vector<std::array<int, 2>> entries(59, {0, 0});
+    entries.push_back({-1, 3});
+    return mapOf(entries);
+}
+
 struct Won {
     const char* what;
     int chosen;
@@ -212,8 +219,8 @@ TEST(Result, AWinOpensTheNextLevelOfTheMapAndNeverGrowsTheMapPastWhatShips) {
     const json scoreLevel = with(testLevel(), {{"score1", 10}, {"score2", 20}, {"score3", 30}});
     const Won wins[] = {
         {"the first level on a fresh store", 1, mapOf({{-1, 3}, {1, 0}}), 2, 1},
-        {"the last level that ships", 3, mapOf({{0, 0}, {0, 0}, {-1, 3}}), 3, 3},
-        {"a level beyond the map", 7, "", 7, 0},
+        {"the last level that ships", 60, lastLevelWon(), 60, 60},
+        {"a level beyond the map", 67, "", 67, 0},
         {"an absurd level", INT_MAX, "", INT_MAX, 0},
     };
     for (const Won& win : wins) {
@@ -230,7 +237,8 @@ TEST(Result, AWinOpensTheNextLevelOfTheMapAndNeverGrowsTheMapPastWhatShips) {
         EXPECT_EQ(prefs.value("DataMap", std::string()), win.saved) << win.what;
         EXPECT_EQ(prefs["level"], win.levelAfter) << win.what;
         EXPECT_EQ(prefs.value("levelmax", 0), win.levelMax) << win.what;
-        const std::string notOnMap = "Level " + std::to_string(win.chosen) + " is not on the map of 3 levels";
+        const std::string notOnMap =
+            "Level " + std::to_string(win.chosen) + " is not on the map of 60 levels";
         bool logged = false;
         for (const auto& line : report["log"]) {
             logged = logged || line.get<std::string>().find(notOnMap) == 0;
