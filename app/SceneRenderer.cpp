@@ -1,6 +1,7 @@
 #include "app/SceneRenderer.h"
 
 #include "app/BoardClip.h"
+#include "app/Wash.h"
 #include "layout/VisualizedGrid.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
@@ -29,6 +30,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
 
 SceneRenderer::~SceneRenderer() {
     SDL_DestroyTexture(backdrop);
+    SDL_DestroyTexture(wash);
 }
 
 std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
@@ -54,19 +56,25 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     return items;
 }
 
-// A soft vertical wash from orchard green to a deeper leaf green over the screen's height; the
-// backdrop's margin beyond the screen carries on the colour of the nearest edge.
+// Drawn from one column of the wash made once for the screen's height, rather than a line per
+// row: a repainted backdrop or a resize step that keeps the height costs one stretched copy.
 void SceneRenderer::paintWash(int width, int height, int margin) {
-    const SDL_Color top{0x8f, 0xd1, 0x8a, 0xff};
-    const SDL_Color bottom{0x2f, 0x7d, 0x5b, 0xff};
-    for (int y = 0; y < height + 2 * margin; ++y) {
-        const float t = std::clamp(
-            static_cast<float>(y - margin) / static_cast<float>(std::max(height - 1, 1)), 0.f, 1.f);
-        const auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(a + (b - a) * t); };
-        SDL_SetRenderDrawColor(renderer, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
-                               0xff);
-        SDL_RenderDrawLine(renderer, 0, y, width + 2 * margin - 1, y);
+    if (!wash || washHeight != height || washMargin != margin) {
+        SDL_DestroyTexture(wash);
+        const std::vector<Uint32> rows = washColumn(height, margin);
+        wash = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1,
+                                 static_cast<int>(rows.size()));
+        washHeight = height;
+        washMargin = margin;
+        if (!wash) {
+            return;
+        }
+        SDL_UpdateTexture(wash, nullptr, rows.data(), static_cast<int>(sizeof(Uint32)));
+        SDL_SetTextureBlendMode(wash, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(wash, SDL_ScaleModeNearest);
     }
+    const SDL_Rect place{0, 0, width + 2 * margin, height + 2 * margin};
+    SDL_RenderCopy(renderer, wash, nullptr, &place);
 }
 
 std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vector<Item>& items,

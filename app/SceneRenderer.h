@@ -65,6 +65,10 @@ private:
     // reaches past each edge of the screen: as far as the camera may shake from there.
     Vec3 backdropCamera;
     static constexpr int backdropMargin = 48;
+    // One column of the background wash, for a screen this high with this margin.
+    SDL_Texture* wash = nullptr;
+    int washHeight = 0;
+    int washMargin = 0;
     std::vector<Painted> painted;
 };
 
