@@ -147,6 +147,50 @@ void SceneRenderer::paintBackdrop(std::vector<Painted> plan, int width, int heig
     SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
 }
 
+// A cover reaching far past every edge of the screen (the shade behind a card) would be
+// rasterised at several thousand pixels a side: a second's work and a texture larger than the
+// whole cache, made again each time the cache lets it go. It is made at most largestRaster a side
+// and stretched, which only such a picture, mostly off the screen, ever needs.
+void SceneRenderer::drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h) {
+    const float shrink = static_cast<float>(largestRaster) / std::max(w, h);
+    const int rasterW = rasterSize(w * shrink);
+    const int rasterH = rasterSize(h * shrink);
+    SDL_Rect inner{};
+    SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterW, rasterH, inner);
+    if (!trimmed) {
+        return;
+    }
+    SDL_SetTextureColorMod(trimmed, channel(sprite.color.r), channel(sprite.color.g),
+                           channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(trimmed, channel(sprite.color.a));
+    const float stretchX = w / static_cast<float>(rasterW);
+    const float stretchY = h / static_cast<float>(rasterH);
+    int screenW = 0;
+    int screenH = 0;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
+    // Only the part on the screen is stretched: the software renderer stretches a copy that
+    // reaches past the screen into a scratch picture as large as the whole copy.
+    const float left = centre.x - w / 2.f + static_cast<float>(inner.x) * stretchX;
+    const float top = centre.y - h / 2.f + static_cast<float>(inner.y) * stretchY;
+    const auto firstShown = [](float from, float stretch, int most) {
+        return std::clamp(static_cast<int>(std::floor(-from / stretch)), 0, most);
+    };
+    const auto endShown = [](float from, float stretch, float screen, int most) {
+        return std::clamp(static_cast<int>(std::ceil((screen - from) / stretch)), 0, most);
+    };
+    const int x0 = firstShown(left, stretchX, inner.w);
+    const int y0 = firstShown(top, stretchY, inner.h);
+    const int x1 = endShown(left, stretchX, static_cast<float>(screenW), inner.w);
+    const int y1 = endShown(top, stretchY, static_cast<float>(screenH), inner.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect place{left + static_cast<float>(x0) * stretchX, top + static_cast<float>(y0) * stretchY,
+                          static_cast<float>(part.w) * stretchX, static_cast<float>(part.h) * stretchY};
+    SDL_RenderCopyF(renderer, trimmed, &part, &place);
+}
+
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
     const Vec3 scale = sprite.transform().lossyScale();
@@ -167,6 +211,10 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
         return;
     }
     // Turning and flipping take a much slower path on the software renderer; most sprites need neither.
+    if (angle == 0.0 && flip == SDL_FLIP_NONE && std::max(rasterSize(w), rasterSize(h)) > largestRaster) {
+        drawOversized(sprite, centre, w, h);
+        return;
+    }
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         SDL_Rect inner{};
         SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterSize(w), rasterSize(h), inner);
