@@ -1,6 +1,7 @@
 #include "app/SceneRenderer.h"
 
 #include "app/BoardClip.h"
+#include "app/Wash.h"
 #include "layout/VisualizedGrid.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
@@ -29,6 +30,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
 
 SceneRenderer::~SceneRenderer() {
     SDL_DestroyTexture(backdrop);
+    SDL_DestroyTexture(wash);
 }
 
 std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
@@ -54,19 +56,25 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     return items;
 }
 
-// A soft vertical wash from orchard green to a deeper leaf green over the screen's height; the
-// backdrop's margin beyond the screen carries on the colour of the nearest edge.
+// Drawn from one column of the wash made once for the screen's height, rather than a line per
+// row: a repainted backdrop or a resize step that keeps the height costs one stretched copy.
 void SceneRenderer::paintWash(int width, int height, int margin) {
-    const SDL_Color top{0x8f, 0xd1, 0x8a, 0xff};
-    const SDL_Color bottom{0x2f, 0x7d, 0x5b, 0xff};
-    for (int y = 0; y < height + 2 * margin; ++y) {
-        const float t = std::clamp(
-            static_cast<float>(y - margin) / static_cast<float>(std::max(height - 1, 1)), 0.f, 1.f);
-        const auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(a + (b - a) * t); };
-        SDL_SetRenderDrawColor(renderer, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
-                               0xff);
-        SDL_RenderDrawLine(renderer, 0, y, width + 2 * margin - 1, y);
+    if (!wash || washHeight != height || washMargin != margin) {
+        SDL_DestroyTexture(wash);
+        const std::vector<Uint32> rows = washColumn(height, margin);
+        wash = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1,
+                                 static_cast<int>(rows.size()));
+        washHeight = height;
+        washMargin = margin;
+        if (!wash) {
+            return;
+        }
+        SDL_UpdateTexture(wash, nullptr, rows.data(), static_cast<int>(sizeof(Uint32)));
+        SDL_SetTextureBlendMode(wash, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(wash, SDL_ScaleModeNearest);
     }
+    const SDL_Rect place{0, 0, width + 2 * margin, height + 2 * margin};
+    SDL_RenderCopy(renderer, wash, nullptr, &place);
 }
 
 std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vector<Item>& items,
@@ -139,6 +147,50 @@ void SceneRenderer::paintBackdrop(std::vector<Painted> plan, int width, int heig
     SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
 }
 
+// A cover reaching far past every edge of the screen (the shade behind a card) would be
+// rasterised at several thousand pixels a side: a second's work and a texture larger than the
+// whole cache, made again each time the cache lets it go. It is made at most largestRaster a side
+// and stretched, which only such a picture, mostly off the screen, ever needs.
+void SceneRenderer::drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h) {
+    const float shrink = static_cast<float>(largestRaster) / std::max(w, h);
+    const int rasterW = rasterSize(w * shrink);
+    const int rasterH = rasterSize(h * shrink);
+    SDL_Rect inner{};
+    SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterW, rasterH, inner);
+    if (!trimmed) {
+        return;
+    }
+    SDL_SetTextureColorMod(trimmed, channel(sprite.color.r), channel(sprite.color.g),
+                           channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(trimmed, channel(sprite.color.a));
+    const float stretchX = w / static_cast<float>(rasterW);
+    const float stretchY = h / static_cast<float>(rasterH);
+    int screenW = 0;
+    int screenH = 0;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
+    // Only the part on the screen is stretched: the software renderer stretches a copy that
+    // reaches past the screen into a scratch picture as large as the whole copy.
+    const float left = centre.x - w / 2.f + static_cast<float>(inner.x) * stretchX;
+    const float top = centre.y - h / 2.f + static_cast<float>(inner.y) * stretchY;
+    const auto firstShown = [](float from, float stretch, int most) {
+        return std::clamp(static_cast<int>(std::floor(-from / stretch)), 0, most);
+    };
+    const auto endShown = [](float from, float stretch, float screen, int most) {
+        return std::clamp(static_cast<int>(std::ceil((screen - from) / stretch)), 0, most);
+    };
+    const int x0 = firstShown(left, stretchX, inner.w);
+    const int y0 = firstShown(top, stretchY, inner.h);
+    const int x1 = endShown(left, stretchX, static_cast<float>(screenW), inner.w);
+    const int y1 = endShown(top, stretchY, static_cast<float>(screenH), inner.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect place{left + static_cast<float>(x0) * stretchX, top + static_cast<float>(y0) * stretchY,
+                          static_cast<float>(part.w) * stretchX, static_cast<float>(part.h) * stretchY};
+    SDL_RenderCopyF(renderer, trimmed, &part, &place);
+}
+
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
     const Vec3 scale = sprite.transform().lossyScale();
@@ -159,6 +211,10 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
         return;
     }
     // Turning and flipping take a much slower path on the software renderer; most sprites need neither.
+    if (angle == 0.0 && flip == SDL_FLIP_NONE && std::max(rasterSize(w), rasterSize(h)) > largestRaster) {
+        drawOversized(sprite, centre, w, h);
+        return;
+    }
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         SDL_Rect inner{};
         SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterSize(w), rasterSize(h), inner);

@@ -11,6 +11,7 @@ namespace orchard {
 
 class Engine;
 class Renderer;
+class SpriteRenderer;
 class TextMesh;
 
 // Draws what the camera sees: every visible renderer of the scene graph, far to near.
@@ -48,6 +49,7 @@ private:
     void paintBackdrop(std::vector<Painted> plan, int width, int height);
     void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
+    void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
     void drawGrid(const WorldView& view);
@@ -65,6 +67,11 @@ private:
     // reaches past each edge of the screen: as far as the camera may shake from there.
     Vec3 backdropCamera;
     static constexpr int backdropMargin = 48;
+    static constexpr int largestRaster = 2048;
+    // One column of the background wash, for a screen this high with this margin.
+    SDL_Texture* wash = nullptr;
+    int washHeight = 0;
+    int washMargin = 0;
     std::vector<Painted> painted;
 };
 

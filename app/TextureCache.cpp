@@ -13,7 +13,10 @@ namespace orchard {
 
 namespace {
 
-constexpr size_t mostTextures = 1500;
+// About a full-screen backdrop's worth of pictures several times over: enough that a level's
+// pictures at two window sizes stay, small enough for a phone.
+constexpr size_t mostTextureBytes = size_t{96} << 20;
+constexpr size_t bytesPerPixel = 4;
 constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::vector<std::string> linesOf(const std::string& words) {
@@ -41,7 +44,8 @@ void blitCentred(SDL_Surface* line, SDL_Surface* canvas, int y) {
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder)
-    : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)) {}
+    : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)),
+      budget(mostTextureBytes) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries) {
@@ -74,19 +78,19 @@ SDL_Texture* TextureCache::picture(const std::shared_ptr<const std::string>& byt
 }
 
 TextureCache::Entry* TextureCache::recall(const std::string& key) {
-    auto found = entries.find(key);
-    if (found == entries.end()) {
-        return nullptr;
-    }
-    ages.splice(ages.end(), ages, found->second.age);
-    return &found->second;
+    return budget.use(key) ? &entries.at(key) : nullptr;
 }
 
-void TextureCache::evictOldest() {
-    auto oldest = entries.find(ages.front());
-    SDL_DestroyTexture(oldest->second.texture);
-    entries.erase(oldest);
-    ages.pop_front();
+// The textures let go go before the new one is kept, so the bytes in use never pass the budget by
+// more than the texture being made.
+void TextureCache::keep(const std::string& key, const Entry& entry) {
+    const size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * bytesPerPixel;
+    for (const std::string& letGo : budget.keep(key, bytes)) {
+        const auto gone = entries.find(letGo);
+        SDL_DestroyTexture(gone->second.texture);
+        entries.erase(gone);
+    }
+    entries[key] = entry;
 }
 
 SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner) {
@@ -94,18 +98,13 @@ SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    Entry entry{texture, surface->w, surface->h, {}, inner};
+    const Entry entry{texture, surface->w, surface->h, inner};
     SDL_FreeSurface(surface);
     if (!texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (entries.size() >= mostTextures) {
-        evictOldest();
-    }
-    ages.push_back(key);
-    entry.age = std::prev(ages.end());
-    entries[key] = entry;
+    keep(key, entry);
     return texture;
 }
 
@@ -224,11 +223,7 @@ SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int 
     SDL_SetTextureAlphaMod(upright, 255);
     SDL_RenderCopyEx(renderer, upright, nullptr, &centred, degrees, nullptr, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer, previous);
-    if (entries.size() >= mostTextures) {
-        evictOldest();
-    }
-    ages.push_back(key);
-    entries[key] = Entry{canvas, side, side, std::prev(ages.end())};
+    keep(key, Entry{canvas, side, side});
     return canvas;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/TextureBudget.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +47,6 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        std::list<std::string>::iterator age;
         SDL_Rect inner{};
     };
     SDL_Surface* rasterise(const std::string& path, int width, int height);
@@ -54,13 +54,13 @@ private:
     Entry* recall(const std::string& key);
     TTF_Font* font(int pixelHeight, int outline = 0);
     SDL_Surface* outline(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim);
-    void evictOldest();
+    void keep(const std::string& key, const Entry& entry);
 
     SDL_Renderer* renderer;
     const Resources& resources;
     std::string assetsFolder;
     std::unordered_map<std::string, Entry> entries;
-    std::list<std::string> ages;
+    TextureBudget budget;
     std::map<std::string, std::string> spriteFiles;
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     struct Made {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Soaks the game: RUNS seeded plays (default 2000) spread over levels 1-3, each with random drags
 # (during cascades too), built with PRESET (default sanitize) and run in parallel. A run fails when
-# it exits non-zero (a crash, a hang, or a level that never ended or disagrees about its result) or
-# writes any sanitizer report. Prints a summary grouped by cause and each failing command line, so
+# it exits non-zero (a crash, a hang, a frame that broke a board rule, or a level that never ended
+# or disagrees about its result) or writes any sanitizer report. Prints a summary grouped by cause and each failing command line, so
 # every failure can be rerun alone; exits 1 when any run failed.
 #
 #     ./scripts/soak.sh [RUNS] [PRESET]
@@ -47,7 +47,7 @@ causeOf() {
     local status="$1" err="$2" line
     line=$(grep -m1 -E 'SUMMARY: [A-Za-z]+Sanitizer|runtime error:' "$err" || true)
     if [ -z "$line" ]; then
-        line=$(grep -m1 -E '^orchard-sim: ' "$err" | sed -E 's/level [0-9]+ seed [0-9]+: //' || true)
+        line=$(grep -m1 -E '^orchard-sim: ' "$err" | sed -E 's/level [0-9]+ seed [0-9]+: //; s/at frame [0-9]+, //; s/^(orchard-sim: )(cell [^b]*)?(breaks "[^"]*").*/\1\3/' || true)
     fi
     if [ -z "$line" ]; then
         line="exit status $status$([ "$status" = 124 ] && echo ' (hung)')"

@@ -1,9 +1,11 @@
 #include "sim/Soak.h"
 
 #include "platform/JsonMapper.h"
+#include "sim/BoardInvariants.h"
 #include "sim/NumberOption.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioPlan.h"
+#include "sim/ScenarioRun.h"
 
 namespace orchard {
 
@@ -123,13 +125,46 @@ std::string endOfLevelProblem(const ordered& report, double until) {
     return {};
 }
 
+namespace {
+
+struct CheckedPlay {
+    ScenarioOutcome outcome;
+    // The first board rule broken and the frame it was seen at, empty when none was.
+    std::string brokenRule;
+};
+
+// Plays the scenario a frame at a time with the board rules checked after every frame; the first
+// rule broken ends the play.
+CheckedPlay playChecked(Plan plan) {
+    ScenarioRun run(std::move(plan));
+    if (!run.begin()) {
+        return {run.finish(), {}};
+    }
+    while (run.advance()) {
+        if (GameManager* gm = run.level()) {
+            if (std::string problem = boardProblem(*gm); !problem.empty()) {
+                return {run.finish(),
+                        "at frame " + std::to_string(run.game().clock().frame()) + ", " + problem};
+            }
+        }
+    }
+    return {run.finish(), {}};
+}
+
+} // namespace
+
 SoakRun soak(const SoakOptions& options) {
     const json scenario = {{"levelNumber", options.level},
                            {"seed", options.seed},
                            {"randomDrags", options.drags},
                            {"until", options.until},
                            {"stopAfterEnd", afterEnd}};
-    const ScenarioOutcome outcome = runScenario(scenario);
+    Plan plan;
+    if (std::string error = readPlan(scenario, plan); !error.empty()) {
+        return {2, nullptr, error};
+    }
+    const CheckedPlay play = playChecked(std::move(plan));
+    const ScenarioOutcome& outcome = play.outcome;
     if (outcome.status == ScenarioOutcome::Status::unreadable) {
         return {2, nullptr, outcome.error};
     }
@@ -137,6 +172,9 @@ SoakRun soak(const SoakOptions& options) {
     if (outcome.status == ScenarioOutcome::Status::levelRefused) {
         run.status = 3;
         run.problem = "the game refused level " + std::to_string(options.level);
+    } else if (!play.brokenRule.empty()) {
+        run.status = 4;
+        run.problem = play.brokenRule;
     } else if (run.problem = endOfLevelProblem(outcome.report, options.until); !run.problem.empty()) {
         run.status = 4;
     }

@@ -8,8 +8,8 @@
 
 namespace orchard {
 
-// One soak run: a level played from a seed with random drags, to shake out crashes and levels
-// whose end disagrees with itself.
+// One soak run: a level played from a seed with random drags, to shake out crashes, boards that
+// break their own rules, and levels whose end disagrees with itself.
 struct SoakOptions {
     int level = 0;
     uint64_t seed = 0;
@@ -21,7 +21,8 @@ struct SoakOptions {
 
 struct SoakRun {
     // 0 the level ended once and agreed with itself, 2 bad options, 3 the level was refused,
-    // 4 the level never ended or its end disagrees with itself.
+    // 4 the level never ended, its end disagrees with itself, or a frame left the board breaking
+    // one of its rules (see boardProblem).
     int status = 0;
     // One line for the soak's log: level, seed, drags, won, score, moves and how the level ended.
     nlohmann::ordered_json summary;

@@ -39,11 +39,17 @@ void printHelp() {
               "\n"
               "Exit status: 0 with a report; 2 for a scenario or options that cannot be read (the\n"
               "reason goes to standard error); 3 when the game refuses the level (the report's log\n"
-              "says why); 4 when a soaked level never ended or its end disagrees with itself. replay exits\n"
-              "with 3 when the level file is not the one recorded and 4 when the game differs from its\n"
-              "recording. play exits\n"
-              "with 1 when its games could not be played or its files written; levels with 3 when the\n"
-              "game refuses a level and 4 when the greedy bot won a level in none of its seeds.");
+              "says why); 4 when a soaked level never ended, its end disagrees with itself, or a frame
+"
+              "left its board breaking one of the board's rules (the line names frame, cell and rule).
+"
+              "replay exits with 3 when the level file is not the one recorded and 4 when the game
+"
+              "differs from its recording. play exits with 1 when its games could not be played or its
+"
+              "files written; levels with 3 when the game refuses a level and 4 when the greedy bot won
+"
+              "a level in none of its seeds.");
 }
 
 bool readAll(const char* path, std::string& text) {
