@@ -39,16 +39,11 @@ void printHelp() {
               "\n"
               "Exit status: 0 with a report; 2 for a scenario or options that cannot be read (the\n"
               "reason goes to standard error); 3 when the game refuses the level (the report's log\n"
-              "says why); 4 when a soaked level never ended, its end disagrees with itself, or a frame
-"
-              "left its board breaking one of the board's rules (the line names frame, cell and rule).
-"
-              "replay exits with 3 when the level file is not the one recorded and 4 when the game
-"
-              "differs from its recording. play exits with 1 when its games could not be played or its
-"
-              "files written; levels with 3 when the game refuses a level and 4 when the greedy bot won
-"
+              "says why); 4 when a soaked level never ended, its end disagrees with itself, or a frame\n"
+              "left its board breaking one of the board's rules (the line names frame, cell and rule).\n"
+              "replay exits with 3 when the level file is not the one recorded and 4 when the game\n"
+              "differs from its recording. play exits with 1 when its games could not be played or its\n"
+              "files written; levels with 3 when the game refuses a level and 4 when the greedy bot won\n"
               "a level in none of its seeds.");
 }
 
