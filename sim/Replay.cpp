@@ -152,8 +152,9 @@ ordered replayJson(const Replay& replay) {
     out["endFrame"] = replay.endFrame;
     out["screen"] = ordered::array({replay.screenWidth, replay.screenHeight});
     ordered prefs = ordered::object();
-    for (const auto& [key, value] : replay.prefs) {
-        std::visit([&prefs, &key](const auto& held) { prefs[key] = held; }, value);
+    for (const auto& stored : replay.prefs) {
+        const std::string& key = stored.first;
+        std::visit([&prefs, &key](const auto& held) { prefs[key] = held; }, stored.second);
     }
     out["prefs"] = prefs;
     out["lessons"] = replay.lessons;
