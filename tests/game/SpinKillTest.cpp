@@ -61,29 +61,8 @@ std::string waitStartedFor(int purchase) {
 }
 
 int buyThenKill(const std::string& path, int purchases, int& lastReported, int& status) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return 0;
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        buySpinsUntilKilled(path, fds[1]);
-    }
-    close(fds[1]);
-    int reports = 0;
-    int purchase = 0;
-    while (reports < purchases && readReport(fds[0], purchase)) {
-        lastReported = purchase;
-        ++reports;
-    }
-    kill(child, SIGKILL);
-    while (readReport(fds[0], purchase)) {
-        lastReported = purchase;
-    }
-    close(fds[0]);
-    waitpid(child, &status, 0);
-    return reports;
+    return runThenKill([&path](int reportFd) { buySpinsUntilKilled(path, reportFd); }, purchases,
+                       lastReported, status);
 }
 
 // A spin paid for always ends the wait: the store never holds the coins taken while the wait it

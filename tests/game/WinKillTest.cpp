@@ -45,29 +45,7 @@ int starsFor(int level) {
 
 // The child wins until it has reported `wins` times, then is killed wherever it is.
 int winThenKill(const std::string& path, int wins, int& lastReported, int& status) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return 0;
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        winUntilKilled(path, fds[1]);
-    }
-    close(fds[1]);
-    int reports = 0;
-    int level = 0;
-    while (reports < wins && readReport(fds[0], level)) {
-        lastReported = level;
-        ++reports;
-    }
-    kill(child, SIGKILL);
-    while (readReport(fds[0], level)) {
-        lastReported = level;
-    }
-    close(fds[0]);
-    waitpid(child, &status, 0);
-    return reports;
+    return runThenKill([&path](int reportFd) { winUntilKilled(path, reportFd); }, wins, lastReported, status);
 }
 
 // What the store must hold after the first `won` levels were won, each with its stars.
