@@ -6,6 +6,7 @@
 #include "sim/Scenario.h"
 #include "sim/ScenarioPlan.h"
 #include "sim/ScenarioRun.h"
+#include "sim/StrayVisuals.h"
 
 namespace orchard {
 
@@ -16,6 +17,10 @@ using ordered = nlohmann::ordered_json;
 
 // Long enough after the level is over for the stars, the result and the end layer to play out.
 constexpr double afterEnd = 5.0;
+// Longer than anything drawn may stay wholly off the screen: confetti, the longest-lived, waits
+// above the view and falls past it for up to 4.4 s (scraps at the sides of a narrow view are never
+// on it), before it is removed.
+constexpr double longestOffScreen = 5.0;
 
 std::string readOption(const std::string& name, const std::string& value, SoakOptions& options) {
     if (name == "--level") {
@@ -133,19 +138,26 @@ struct CheckedPlay {
     std::string brokenRule;
 };
 
-// Plays the scenario a frame at a time with the board rules checked after every frame; the first
-// rule broken ends the play.
+std::string frameProblem(ScenarioRun& run, StrayVisuals& strays) {
+    if (GameManager* gm = run.level()) {
+        if (std::string problem = boardProblem(*gm); !problem.empty()) {
+            return problem;
+        }
+    }
+    return strays.check(run.game());
+}
+
+// Plays the scenario a frame at a time, with its effects shown, checking the board rules and what
+// is drawn after every frame; the first rule broken ends the play.
 CheckedPlay playChecked(Plan plan) {
     ScenarioRun run(std::move(plan));
     if (!run.begin()) {
         return {run.finish(), {}};
     }
+    StrayVisuals strays(longestOffScreen);
     while (run.advance()) {
-        if (GameManager* gm = run.level()) {
-            if (std::string problem = boardProblem(*gm); !problem.empty()) {
-                return {run.finish(),
-                        "at frame " + std::to_string(run.game().clock().frame()) + ", " + problem};
-            }
+        if (std::string problem = frameProblem(run, strays); !problem.empty()) {
+            return {run.finish(), "at frame " + std::to_string(run.game().clock().frame()) + ", " + problem};
         }
     }
     return {run.finish(), {}};
@@ -154,11 +166,9 @@ CheckedPlay playChecked(Plan plan) {
 } // namespace
 
 SoakRun soak(const SoakOptions& options) {
-    const json scenario = {{"levelNumber", options.level},
-                           {"seed", options.seed},
-                           {"randomDrags", options.drags},
-                           {"until", options.until},
-                           {"stopAfterEnd", afterEnd}};
+    const json scenario = {{"levelNumber", options.level}, {"seed", options.seed},
+                           {"randomDrags", options.drags}, {"until", options.until},
+                           {"presentation", true},         {"stopAfterEnd", afterEnd}};
     Plan plan;
     if (std::string error = readPlan(scenario, plan); !error.empty()) {
         return {2, nullptr, error};

@@ -42,6 +42,21 @@ TEST(BoardInvariants, ASettledBoardIsSound) {
     EXPECT_EQ(boardProblem(*level.gm), "");
 }
 
+// A full row of ice lets nothing fall through: the cell under it stays empty until the ice breaks.
+TEST(BoardInvariants, ACellSealedUnderIceMayStayEmpty) {
+    std::vector<std::array<int, 3>> iceRow;
+    for (int x = 0; x < 7; ++x) {
+        iceRow.push_back({x, 4, 4});
+    }
+    LiveLevel level(LevelSetup().playing(testLevel(iceRow)).withoutPresentation());
+    level.engine.runFor(3.0);
+    ASSERT_TRUE(level.gm->boardIsSettled());
+    level.gm->iBoard(2, 3).setPiece(nullptr);
+    EXPECT_EQ(boardProblem(*level.gm), "");
+    level.gm->iBoard(2, 1).setPiece(nullptr);
+    EXPECT_NE(boardProblem(*level.gm).find("cell [2, 1]"), std::string::npos);
+}
+
 TEST(BoardInvariants, EachBrokenRuleIsNamedWithItsCell) {
     for (const Breakage& breakage : breakages) {
         LiveLevel level(LevelSetup().withoutPresentation());
