@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orchard {
 
 namespace {
+
+// 2^63 frames: about 4.9 billion years at 60 a second, and exactly representable as a double.
+constexpr double neverFrame = 9223372036854775808.0;
 
 bool resumesBefore(const auto& a, const auto& b) {
     if (a.deadline != b.deadline) {
@@ -104,6 +108,11 @@ void Scheduler::resumeBucket(Bucket& due) {
 uint64_t Scheduler::firstFrameReaching(double deadline) const {
     const double step = clock.step();
     double estimate = std::ceil((deadline - Clock::tolerance) / step);
+    // A wait longer than any clock will run (a setting of 1e40 seconds) is never due; converting
+    // it to a frame number would overflow.
+    if (estimate >= neverFrame) {
+        return std::numeric_limits<uint64_t>::max();
+    }
     uint64_t frame = estimate > 0.0 ? static_cast<uint64_t>(estimate) : 0;
     while (static_cast<double>(frame) * step + Clock::tolerance < deadline) {
         ++frame;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,18 @@ TEST_F(RoutineTest, WaitResumesOnTheFirstFrameThatReachesTheDeadline) {
         r.startRoutine(r.waitThenNote("w", c.seconds));
         local.runFrames(20);
         EXPECT_EQ(r.events.back(), "w:end@" + std::to_string(c.frame)) << "wait " << c.seconds;
+    }
+}
+
+// A level file or setting can ask for any number of seconds; past what a clock can count, the
+// wait never ends and the frames go on.
+TEST_F(RoutineTest, WaitTooLongForAnyClockNeverEnds) {
+    for (double seconds : {1e40, 3.4e38, std::numeric_limits<double>::infinity()}) {
+        Engine local;
+        auto& r = local.activeScene().createObject("r").addComponent<Recorder>();
+        r.startRoutine(r.waitThenNote("w", seconds));
+        local.runFrames(20);
+        EXPECT_EQ(r.events, (std::vector<std::string>{"w:start@0"})) << "wait " << seconds;
     }
 }
 
