@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orchard {
 
@@ -67,57 +68,88 @@ void Physics2D::moveBodies(float seconds) {
     }
 }
 
-// Each body's own colliders against all the others, so static scenery never costs pair tests
-// among itself. A pair of two moving objects is found from both sides and kept once.
-std::vector<Physics2D::Contact> Physics2D::findContacts() const {
-    std::vector<Shape2D> shapes;
-    shapes.reserve(colliders.size());
+namespace {
+
+// Half the shape's extent along x and y.
+float halfWidthOf(const Shape2D& shape) {
+    return shape.kind == Shape2D::Kind::circle ? shape.radius : shape.halfWidth;
+}
+
+float halfHeightOf(const Shape2D& shape) {
+    return shape.kind == Shape2D::Kind::circle ? shape.radius : shape.halfHeight;
+}
+
+// Shapes this far apart along an axis cannot overlap. The margin is far wider than any rounding
+// of overlaps() itself, so only pairs it would turn down are left out.
+bool farApart(float a, float b, float halfA, float halfB) {
+    const float margin = 1e-3f + 1e-4f * (std::abs(a) + std::abs(b) + halfA + halfB);
+    return std::abs(a - b) > halfA + halfB + margin;
+}
+
+bool mayOverlap(const Shape2D& a, const Shape2D& b) {
+    return !farApart(a.centre.x, b.centre.x, halfWidthOf(a), halfWidthOf(b)) &&
+           !farApart(a.centre.y, b.centre.y, halfHeightOf(a), halfHeightOf(b));
+}
+
+} // namespace
+
+// The colliders of objects with a simulated body against all the others, so static scenery never
+// costs pair tests among itself. A pair of two moving objects is found from both sides and kept
+// once; the pairs come out in the order of their keys, however they were found.
+void Physics2D::findContacts() {
+    contacts.clear();
+    movingObjects.clear();
+    for (const Rigidbody2D* body : bodies) {
+        if (body->simulated) {
+            movingObjects.push_back(&body->gameObject());
+        }
+    }
+    ownColliders.clear();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        const GameObject* object = &colliders[i].collider->gameObject();
+        if (std::find(movingObjects.begin(), movingObjects.end(), object) != movingObjects.end()) {
+            ownColliders.push_back(i);
+        }
+    }
+    if (ownColliders.empty()) {
+        return;
+    }
+    shapes.clear();
     for (const Registered& entry : colliders) {
         shapes.push_back(entry.collider->worldShape());
     }
-    std::vector<Contact> found;
-    for (const Rigidbody2D* body : bodies) {
-        if (!body->simulated) {
-            continue;
-        }
-        const GameObject* moving = &body->gameObject();
-        for (size_t own = 0; own < colliders.size(); ++own) {
-            if (&colliders[own].collider->gameObject() != moving) {
+    for (const size_t own : ownColliders) {
+        const GameObject* moving = &colliders[own].collider->gameObject();
+        for (size_t other = 0; other < colliders.size(); ++other) {
+            if (&colliders[other].collider->gameObject() == moving ||
+                !mayOverlap(shapes[own], shapes[other]) || !overlaps(shapes[own], shapes[other])) {
                 continue;
             }
-            for (size_t other = 0; other < colliders.size(); ++other) {
-                if (&colliders[other].collider->gameObject() == moving ||
-                    !overlaps(shapes[own], shapes[other])) {
-                    continue;
-                }
-                const Registered& a = own < other ? colliders[own] : colliders[other];
-                const Registered& b = own < other ? colliders[other] : colliders[own];
-                found.push_back(
-                    {{a.serial, b.serial}, Component::weakOf(*a.collider), Component::weakOf(*b.collider)});
-            }
+            const size_t first = std::min(own, other);
+            const size_t second = std::max(own, other);
+            contacts.push_back({{colliders[first].serial, colliders[second].serial}, first, second});
         }
     }
-    auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
-    auto sameKey = [](const Contact& x, const Contact& y) { return x.key == y.key; };
-    std::sort(found.begin(), found.end(), byKey);
-    found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
-    return found;
+    auto byKey = [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; };
+    auto sameKey = [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; };
+    std::sort(contacts.begin(), contacts.end(), byKey);
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), sameKey), contacts.end());
 }
 
 // The bookkeeping is settled before any hook runs, so hooks that add, remove or move colliders
 // only show up on the next step.
 void Physics2D::reportNewContacts() {
-    std::vector<Contact> current = findContacts();
-    std::vector<PairKey> keys;
+    findContacts();
     std::vector<Contact> fresh;
-    keys.reserve(current.size());
-    for (Contact& contact : current) {
-        keys.push_back(contact.key);
-        if (!std::binary_search(lastContacts.begin(), lastContacts.end(), contact.key)) {
-            fresh.push_back(std::move(contact));
+    keys.clear();
+    for (const FoundPair& pair : contacts) {
+        keys.push_back(pair.key);
+        if (!std::binary_search(lastContacts.begin(), lastContacts.end(), pair.key)) {
+            fresh.push_back({Component::weakOf(*colliders[pair.first].collider),
+                             Component::weakOf(*colliders[pair.second].collider)});
         }
     }
-    lastContacts = std::move(keys);
+    std::swap(lastContacts, keys);
     for (const Contact& contact : fresh) {
         reportTo(contact.first, contact.second);
         reportTo(contact.second, contact.first);
