@@ -28,6 +28,7 @@ void GameObject::setActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     isActiveSelf = active;
+    owningScene->structureChanged();
     if (wasActive != activeInHierarchy()) {
         owningScene->setActiveInTree(*this, !wasActive);
     }
@@ -67,8 +68,11 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, bool updates) {
     component->owner = this;
+    component->updates = updates;
+    owningScene->updatingChanged = owningScene->updatingChanged || updates;
+    owningScene->structureChanged();
     Component& added = *component;
     components.push_back(std::move(component));
     if (awoken && activeInHierarchy()) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orchard {
@@ -47,7 +48,7 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        attach(std::move(component));
+        attach(std::move(component), hasOwnUpdate<T>());
         return added;
     }
 
@@ -92,7 +93,17 @@ private:
     friend class Scene;
     friend class Component;
 
-    void attach(std::unique_ptr<Component> component);
+    // A class that leaves update as Component has it does nothing each frame, and its
+    // components need no visit then. One whose update cannot be looked at counts as updating.
+    template <class T> static constexpr bool hasOwnUpdate() {
+        if constexpr (requires { &T::update; }) {
+            return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+
+    void attach(std::unique_ptr<Component> component, bool updates);
     void awakenComponent(Component& component);
     void enableComponent(Component& component);
     void disableComponent(Component& component);

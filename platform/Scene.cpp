@@ -36,6 +36,7 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     objects.push_back(
         std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
     GameObject& object = *objects.back();
+    structureChanged();
     if (parent) {
         object.transform.setParent(&parent->transform, false);
     }
@@ -178,6 +179,7 @@ void Scene::destroyTree(GameObject& object) {
     }
     object.transform.detachFromParent();
     object.scene().hasDestroyed = true;
+    structureChanged();
 }
 
 void Scene::destroyComponentNow(Component& component) {
@@ -191,6 +193,7 @@ void Scene::destroyComponentNow(Component& component) {
         component.onDestroy();
     }
     component.destroyed = true;
+    structureChanged();
 }
 
 GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
@@ -244,21 +247,48 @@ void Scene::runStarts() {
     }
 }
 
-// Objects made during the updates get their first update next frame.
-void Scene::runUpdates() {
-    std::vector<GameObject*> present;
-    present.reserve(objects.size());
-    for (const auto& object : objects) {
-        present.push_back(object.get());
+void Scene::structureChanged() {
+    owningEngine.noteSceneChange();
+}
+
+uint64_t Scene::sceneVersion() const {
+    return owningEngine.sceneVersion();
+}
+
+Scene::KeptFind& Scene::keptFind(size_t slot) const {
+    if (slot >= keptFinds.size()) {
+        keptFinds.resize(slot + 1);
     }
-    for (GameObject* object : present) {
+    return keptFinds[slot];
+}
+
+void Scene::collectUpdating() {
+    updatingChanged = false;
+    updating.clear();
+    for (const auto& object : objects) {
+        for (const auto& component : object->components) {
+            if (component->updates) {
+                updating.push_back(object.get());
+                break;
+            }
+        }
+    }
+}
+
+// Objects made during the updates get their first update next frame. Only objects with a
+// component that updates are walked: a frame does nothing for the others.
+void Scene::runUpdates() {
+    if (updatingChanged) {
+        collectUpdating();
+    }
+    for (GameObject* object : updating) {
         if (object->destroyed || !object->awoken || &object->scene() != this ||
             !object->activeInHierarchy()) {
             continue;
         }
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component& component = *object->components[i];
-            if (component.started && component.isEnabled && !component.destroyed) {
+            if (component.updates && component.started && component.isEnabled && !component.destroyed) {
                 component.update();
             }
             if (object->destroyed || !object->activeInHierarchy()) {
@@ -294,6 +324,8 @@ void Scene::collectDestroyed() {
         return;
     }
     hasDestroyed = false;
+    updatingChanged = true;
+    structureChanged();
     std::vector<std::unique_ptr<GameObject>> gone;
     for (auto& object : objects) {
         if (object->destroyed) {
@@ -318,6 +350,9 @@ void Scene::destroyAll() {
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& target) {
+    updatingChanged = true;
+    target.updatingChanged = true;
+    structureChanged();
     std::vector<GameObject*> tree;
     collectTree(root, tree);
     for (GameObject* member : tree) {
