@@ -70,15 +70,6 @@ void Physics2D::moveBodies(float seconds) {
 
 namespace {
 
-// Half the shape's extent along x and y.
-float halfWidthOf(const Shape2D& shape) {
-    return shape.kind == Shape2D::Kind::circle ? shape.radius : shape.halfWidth;
-}
-
-float halfHeightOf(const Shape2D& shape) {
-    return shape.kind == Shape2D::Kind::circle ? shape.radius : shape.halfHeight;
-}
-
 // Shapes this far apart along an axis cannot overlap. The margin is far wider than any rounding
 // of overlaps() itself, so only pairs it would turn down are left out.
 bool farApart(float a, float b, float halfA, float halfB) {
@@ -86,12 +77,19 @@ bool farApart(float a, float b, float halfA, float halfB) {
     return std::abs(a - b) > halfA + halfB + margin;
 }
 
-bool mayOverlap(const Shape2D& a, const Shape2D& b) {
-    return !farApart(a.centre.x, b.centre.x, halfWidthOf(a), halfWidthOf(b)) &&
-           !farApart(a.centre.y, b.centre.y, halfHeightOf(a), halfHeightOf(b));
+} // namespace
+
+Physics2D::Placed Physics2D::placed(const Registered& entry) {
+    const Shape2D shape = entry.collider->worldShape();
+    const bool round = shape.kind == Shape2D::Kind::circle;
+    return {shape, &entry.collider->gameObject(), round ? shape.radius : shape.halfWidth,
+            round ? shape.radius : shape.halfHeight};
 }
 
-} // namespace
+bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
+    return !farApart(a.shape.centre.x, b.shape.centre.x, a.halfWidth, b.halfWidth) &&
+           !farApart(a.shape.centre.y, b.shape.centre.y, a.halfHeight, b.halfHeight);
+}
 
 // The colliders of objects with a simulated body against all the others, so static scenery never
 // costs pair tests among itself. A pair of two moving objects is found from both sides and kept
@@ -116,13 +114,14 @@ void Physics2D::findContacts() {
     }
     shapes.clear();
     for (const Registered& entry : colliders) {
-        shapes.push_back(entry.collider->worldShape());
+        shapes.push_back(placed(entry));
     }
     for (const size_t own : ownColliders) {
-        const GameObject* moving = &colliders[own].collider->gameObject();
-        for (size_t other = 0; other < colliders.size(); ++other) {
-            if (&colliders[other].collider->gameObject() == moving ||
-                !mayOverlap(shapes[own], shapes[other]) || !overlaps(shapes[own], shapes[other])) {
+        const Placed& moving = shapes[own];
+        for (size_t other = 0; other < shapes.size(); ++other) {
+            const Placed& candidate = shapes[other];
+            if (candidate.object == moving.object || !mayOverlap(moving, candidate) ||
+                !overlaps(moving.shape, candidate.shape)) {
                 continue;
             }
             const size_t first = std::min(own, other);

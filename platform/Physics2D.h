@@ -50,6 +50,13 @@ private:
         size_t first;
         size_t second;
     };
+    // A collider's shape on this step, with its object and its extent along x and y.
+    struct Placed {
+        Shape2D shape;
+        const GameObject* object;
+        float halfWidth;
+        float halfHeight;
+    };
     struct Contact {
         Weak<Collider2D> first;
         Weak<Collider2D> second;
@@ -61,6 +68,8 @@ private:
     void removeBody(Rigidbody2D& body);
 
     void moveBodies(float seconds);
+    static Placed placed(const Registered& entry);
+    static bool mayOverlap(const Placed& a, const Placed& b);
     void findContacts();
     void reportNewContacts();
 
@@ -73,7 +82,7 @@ private:
     std::vector<PairKey> keys;
     std::vector<const GameObject*> movingObjects;
     std::vector<size_t> ownColliders;
-    std::vector<Shape2D> shapes;
+    std::vector<Placed> shapes;
     uint64_t lastSerial = 0;
 };
 
