@@ -70,25 +70,28 @@ void Physics2D::moveBodies(float seconds) {
 
 namespace {
 
-// Shapes this far apart along an axis cannot overlap. The margin is far wider than any rounding
-// of overlaps() itself, so only pairs it would turn down are left out.
-bool farApart(float a, float b, float halfA, float halfB) {
-    const float margin = 1e-3f + 1e-4f * (std::abs(a) + std::abs(b) + halfA + halfB);
-    return std::abs(a - b) > halfA + halfB + margin;
+// The stretch of one axis a shape may reach into, widened by far more than any rounding of
+// overlaps() itself: shapes whose stretches do not meet on both axes cannot overlap.
+void spanOf(float centre, float half, float& low, float& high) {
+    const float margin = 1e-3f + 1e-4f * (std::abs(centre) + half);
+    low = centre - half - margin;
+    high = centre + half + margin;
 }
 
 } // namespace
 
 Physics2D::Placed Physics2D::placed(const Registered& entry) {
-    const Shape2D shape = entry.collider->worldShape();
-    const bool round = shape.kind == Shape2D::Kind::circle;
-    return {shape, &entry.collider->gameObject(), round ? shape.radius : shape.halfWidth,
-            round ? shape.radius : shape.halfHeight};
+    Placed placed{entry.collider->worldShape(), &entry.collider->gameObject(), 0.f, 0.f, 0.f, 0.f};
+    const bool round = placed.shape.kind == Shape2D::Kind::circle;
+    spanOf(placed.shape.centre.x, round ? placed.shape.radius : placed.shape.halfWidth, placed.left,
+           placed.right);
+    spanOf(placed.shape.centre.y, round ? placed.shape.radius : placed.shape.halfHeight, placed.bottom,
+           placed.top);
+    return placed;
 }
 
 bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
-    return !farApart(a.shape.centre.x, b.shape.centre.x, a.halfWidth, b.halfWidth) &&
-           !farApart(a.shape.centre.y, b.shape.centre.y, a.halfHeight, b.halfHeight);
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
 // The colliders of objects with a simulated body against all the others, so static scenery never

@@ -50,12 +50,14 @@ private:
         size_t first;
         size_t second;
     };
-    // A collider's shape on this step, with its object and its extent along x and y.
+    // A collider's shape on this step, with its object and the stretches of x and y it may reach.
     struct Placed {
         Shape2D shape;
         const GameObject* object;
-        float halfWidth;
-        float halfHeight;
+        float left;
+        float right;
+        float bottom;
+        float top;
     };
     struct Contact {
         Weak<Collider2D> first;
