@@ -131,7 +131,13 @@ private:
     uint64_t objectId;
     std::shared_ptr<LifeToken> token;
     std::vector<std::unique_ptr<Component>> components;
+    // Its place among the objects of its scene, and whether the scene walks it each frame.
+    uint64_t sceneOrder = 0;
+    bool listedUpdating = false;
     bool isActiveSelf = true;
+    // activeInHierarchy as it stood at that version of the scenes.
+    mutable uint64_t activeKnownAt = 0;
+    mutable bool activeKnown = true;
     bool awoken = false;
     bool destroyed = false;
 };

@@ -33,8 +33,7 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent && &parent->scene() != this) {
         return parent->scene().createObject(std::move(objectName), parent);
     }
-    objects.push_back(
-        std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    adopt(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
     GameObject& object = *objects.back();
     structureChanged();
     if (parent) {
@@ -262,26 +261,28 @@ Scene::KeptFind& Scene::keptFind(size_t slot) const {
     return keptFinds[slot];
 }
 
-void Scene::collectUpdating() {
-    updatingChanged = false;
-    updating.clear();
-    for (const auto& object : objects) {
-        for (const auto& component : object->components) {
-            if (component->updates) {
-                updating.push_back(object.get());
-                break;
-            }
-        }
+void Scene::adopt(std::unique_ptr<GameObject> object) {
+    object->owningScene = this;
+    object->sceneOrder = ++lastOrder;
+    objects.push_back(std::move(object));
+}
+
+void Scene::listUpdating(GameObject& object) {
+    if (object.listedUpdating) {
+        return;
     }
+    object.listedUpdating = true;
+    auto later =
+        std::upper_bound(updating.begin(), updating.end(), object.sceneOrder,
+                         [](uint64_t order, const GameObject* other) { return order < other->sceneOrder; });
+    updating.insert(later, &object);
 }
 
 // Objects made during the updates get their first update next frame. Only objects with a
 // component that updates are walked: a frame does nothing for the others.
 void Scene::runUpdates() {
-    if (updatingChanged) {
-        collectUpdating();
-    }
-    for (GameObject* object : updating) {
+    updatingNow.assign(updating.begin(), updating.end());
+    for (GameObject* object : updatingNow) {
         if (object->destroyed || !object->awoken || &object->scene() != this ||
             !object->activeInHierarchy()) {
             continue;
@@ -324,8 +325,8 @@ void Scene::collectDestroyed() {
         return;
     }
     hasDestroyed = false;
-    updatingChanged = true;
     structureChanged();
+    std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
     std::vector<std::unique_ptr<GameObject>> gone;
     for (auto& object : objects) {
         if (object->destroyed) {
@@ -350,17 +351,19 @@ void Scene::destroyAll() {
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& target) {
-    updatingChanged = true;
-    target.updatingChanged = true;
     structureChanged();
     std::vector<GameObject*> tree;
     collectTree(root, tree);
     for (GameObject* member : tree) {
         auto owned = std::find_if(objects.begin(), objects.end(),
                                   [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
-        target.objects.push_back(std::move(*owned));
+        target.adopt(std::move(*owned));
         objects.erase(owned);
-        member->owningScene = &target;
+        if (member->listedUpdating) {
+            std::erase(updating, member);
+            member->listedUpdating = false;
+            target.listUpdating(*member);
+        }
         for (const auto& component : member->components) {
             if (!component->started && component->isActiveAndEnabled()) {
                 target.queueStart(*component);

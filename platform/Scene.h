@@ -89,7 +89,9 @@ private:
     void destroyTree(GameObject& object);
     void destroyComponentNow(Component& component);
     void setActiveInTree(GameObject& object, bool nowActive);
-    void collectUpdating();
+    // Puts an object that just got a component that updates among the updating ones.
+    void listUpdating(GameObject& object);
+    void adopt(std::unique_ptr<GameObject> object);
 
     template <class T> T* firstComponent(bool includeInactive) const {
         for (const auto& object : objects) {
@@ -118,11 +120,12 @@ private:
     std::string sceneName;
     int sceneBuildIndex;
     std::vector<std::unique_ptr<GameObject>> objects;
-    // The objects with a component of a class that has its own update, in the order of `objects`,
-    // so a frame walks only those; made again before the updates when that may have changed, and
-    // never during them.
+    // The objects that have had a component of a class with its own update, in the order of
+    // `objects` (by sceneOrder), so a frame walks only those. A frame walks a copy: objects made
+    // during the updates wait for the next frame.
     std::vector<GameObject*> updating;
-    bool updatingChanged = false;
+    std::vector<GameObject*> updatingNow;
+    uint64_t lastOrder = 0;
     // By typeSlot: what findComponent found, and on which version of the scenes.
     mutable std::vector<KeptFind> keptFinds;
     std::vector<Weak<GameObject>> constructed;
