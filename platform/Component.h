@@ -67,8 +67,6 @@ private:
     GameObject* owner = nullptr;
     std::shared_ptr<LifeToken> token;
     bool isEnabled = true;
-    // Whether its class has an update of its own.
-    bool updates = true;
     bool awoken = false;
     bool started = false;
     bool destroyed = false;

@@ -79,8 +79,8 @@ GameObject* GameObject::findChild(std::string_view path) const {
 
 void GameObject::attach(std::unique_ptr<Component> component, bool updates) {
     component->owner = this;
-    component->updates = updates;
     if (updates) {
+        updaters.push_back(component.get());
         owningScene->listUpdating(*this);
     }
     owningScene->structureChanged();

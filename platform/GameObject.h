@@ -131,6 +131,10 @@ private:
     uint64_t objectId;
     std::shared_ptr<LifeToken> token;
     std::vector<std::unique_ptr<Component>> components;
+    // Those of `components` whose class has its own update, in the same order.
+    std::vector<Component*> updaters;
+    // Some of `components` are destroyed and wait to be let go at the end of the frame.
+    bool lostComponents = false;
     // Its place among the objects of its scene, and whether the scene walks it each frame.
     uint64_t sceneOrder = 0;
     bool listedUpdating = false;

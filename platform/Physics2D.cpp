@@ -106,6 +106,9 @@ void Physics2D::findContacts() {
         }
     }
     ownColliders.clear();
+    if (movingObjects.empty()) {
+        return;
+    }
     for (size_t i = 0; i < colliders.size(); ++i) {
         const GameObject* object = &colliders[i].collider->gameObject();
         if (std::find(movingObjects.begin(), movingObjects.end(), object) != movingObjects.end()) {

@@ -192,6 +192,7 @@ void Scene::destroyComponentNow(Component& component) {
         component.onDestroy();
     }
     component.destroyed = true;
+    component.owner->lostComponents = true;
     structureChanged();
 }
 
@@ -278,8 +279,9 @@ void Scene::listUpdating(GameObject& object) {
     updating.insert(later, &object);
 }
 
-// Objects made during the updates get their first update next frame. Only objects with a
-// component that updates are walked: a frame does nothing for the others.
+// Objects made during the updates get their first update next frame. Only the components that
+// update are walked, in the order of the objects and of their components: a frame does nothing
+// for the others.
 void Scene::runUpdates() {
     updatingNow.assign(updating.begin(), updating.end());
     for (GameObject* object : updatingNow) {
@@ -287,9 +289,10 @@ void Scene::runUpdates() {
             !object->activeInHierarchy()) {
             continue;
         }
-        for (size_t i = 0; i < object->components.size(); ++i) {
-            Component& component = *object->components[i];
-            if (component.updates && component.started && component.isEnabled && !component.destroyed) {
+        // Components added meanwhile are not started, so they wait for the next frame too.
+        for (size_t i = 0; i < object->updaters.size(); ++i) {
+            Component& component = *object->updaters[i];
+            if (component.started && component.isEnabled && !component.destroyed) {
                 component.update();
             }
             if (object->destroyed || !object->activeInHierarchy()) {
@@ -333,10 +336,12 @@ void Scene::collectDestroyed() {
             gone.push_back(std::move(object));
             continue;
         }
-        auto& components = object->components;
-        components.erase(std::remove_if(components.begin(), components.end(),
-                                        [](const std::unique_ptr<Component>& c) { return c->destroyed; }),
-                         components.end());
+        if (!object->lostComponents) {
+            continue;
+        }
+        object->lostComponents = false;
+        std::erase_if(object->updaters, [](const Component* c) { return c->destroyed; });
+        std::erase_if(object->components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
     }
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
