@@ -48,6 +48,7 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        added.madeAs = typeSlot<T>();
         attach(std::move(component), hasOwnUpdate<T>());
         return added;
     }
@@ -58,7 +59,7 @@ public:
             if (component->destroyed) {
                 continue;
             }
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = Component::as<T>(component.get())) {
                 return match;
             }
         }
@@ -111,7 +112,7 @@ private:
     template <class T> void appendComponents(std::vector<T*>& found) const {
         for (const auto& component : components) {
             if (!component->destroyed) {
-                if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (auto* match = Component::as<T>(component.get())) {
                     found.push_back(match);
                 }
             }

@@ -102,7 +102,7 @@ private:
                 if (component->destroyed) {
                     continue;
                 }
-                if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (auto* match = Component::as<T>(component.get())) {
                     return match;
                 }
             }
