@@ -19,24 +19,24 @@ void Collider2D::onDisable() {
     engine().physics().removeCollider(*this);
 }
 
-Vec3 Collider2D::worldCentre() const {
-    const Vec3 scale = transform().lossyScale();
+Vec3 Collider2D::worldCentre(Vec3 scale) const {
     return transform().position() + Vec3{offset.x * scale.x, offset.y * scale.y, 0.f};
 }
 
-Vec3 Collider2D::worldSize() const {
-    const Vec3 scale = transform().lossyScale();
+Vec3 Collider2D::worldSize(Vec3 scale) {
     return {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
 }
 
 Shape2D CircleCollider2D::worldShape() const {
-    const Vec3 size = worldSize();
-    return Shape2D::circle(worldCentre(), radius * std::max(size.x, size.y));
+    const Vec3 scale = transform().lossyScale();
+    const Vec3 size = worldSize(scale);
+    return Shape2D::circle(worldCentre(scale), radius * std::max(size.x, size.y));
 }
 
 Shape2D BoxCollider2D::worldShape() const {
-    const Vec3 size = worldSize();
-    return Shape2D::box(worldCentre(), width * size.x, height * size.y);
+    const Vec3 scale = transform().lossyScale();
+    const Vec3 size = worldSize(scale);
+    return Shape2D::box(worldCentre(scale), width * size.x, height * size.y);
 }
 
 } // namespace orchard

@@ -24,9 +24,10 @@ public:
     void onDisable() final;
 
 protected:
-    Vec3 worldCentre() const;
+    // From the object's world scale, worked out once for a shape.
+    Vec3 worldCentre(Vec3 scale) const;
     // The object's world scale with mirroring taken out.
-    Vec3 worldSize() const;
+    static Vec3 worldSize(Vec3 scale);
 };
 
 class CircleCollider2D : public Collider2D {

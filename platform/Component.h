@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Routine.h"
+#include "platform/TypeSlot.h"
 #include "platform/Weak.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace orchard {
 
@@ -36,6 +39,16 @@ public:
 
     template <class T> static Weak<T> weakOf(T& component) { return Weak<T>(&component, component.token); }
 
+    // This component as a T, or null: what dynamic_cast answers. A final class has no kin, so
+    // the class the component was made as tells at once.
+    template <class T> static T* as(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return component->madeAs == typeSlot<T>() ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     // Routines run on the engine's scheduler and end when this component is destroyed.
     RoutineId startRoutine(Routine routine);
     RoutineId startRoutine(std::string_view name, Routine routine);
@@ -65,6 +78,8 @@ private:
     friend class Scene;
 
     GameObject* owner = nullptr;
+    // The typeSlot of the class it was made as.
+    size_t madeAs = 0;
     std::shared_ptr<LifeToken> token;
     bool isEnabled = true;
     bool awoken = false;

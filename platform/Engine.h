@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
+#include "platform/TypeSlot.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +24,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace orchard {
@@ -112,21 +111,29 @@ public:
     void runFor(double seconds);
 
     uint64_t nextObjectId() { return ++lastObjectId; }
+    // Counts the changes to the objects of either scene (made, gone, moved, switched, given a
+    // component), for what a scene keeps of looking through them.
+    uint64_t sceneVersion() const { return sceneChanges; }
+    void noteSceneChange() { ++sceneChanges; }
 
     // This game's own state of type T for the layers above: made on first use (given this engine
     // when T takes one), and gone with the engine, after its scenes. Two engines never share it.
     template <class T> T& context() {
-        auto slot = contexts.find(std::type_index(typeid(T)));
-        if (slot == contexts.end()) {
+        const size_t slot = typeSlot<T>();
+        if (slot >= contexts.size() || !contexts[slot]) {
             std::shared_ptr<void> made;
             if constexpr (std::is_constructible_v<T, Engine&>) {
                 made = std::make_shared<T>(*this);
             } else {
                 made = std::make_shared<T>();
             }
-            slot = contexts.emplace(std::type_index(typeid(T)), std::move(made)).first;
+            // Looked up again: making T may have made other contexts and moved the table.
+            if (slot >= contexts.size()) {
+                contexts.resize(slot + 1);
+            }
+            contexts[slot] = std::move(made);
         }
-        return *static_cast<T*>(slot->second.get());
+        return *static_cast<T*>(contexts[slot].get());
     }
 
 private:
@@ -159,7 +166,9 @@ private:
     std::optional<int> requestedScene;
     std::function<void(std::string_view next)> sceneWatcher;
     uint64_t lastObjectId = 0;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> contexts;
+    uint64_t sceneChanges = 1;
+    // By typeSlot; empty where this game has not used that type.
+    std::vector<std::shared_ptr<void>> contexts;
     // Declared last so that objects go before the services their components use.
     std::unique_ptr<Scene> keptScene;
     std::unique_ptr<Scene> currentScene;

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 
 namespace orchard {
@@ -13,13 +14,21 @@ Engine& GameObject::engine() const {
     return owningScene->engine();
 }
 
+// Asked many times a frame by the engine and the game alike; only switching an object or moving
+// it to another parent changes the answer, and both change the scenes' version.
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object; object = object->parent()) {
-        if (!object->isActiveSelf) {
-            return false;
+    const uint64_t version = owningScene->engine().sceneVersion();
+    if (activeKnownAt != version) {
+        activeKnownAt = version;
+        activeKnown = true;
+        for (const GameObject* object = this; object; object = object->parent()) {
+            if (!object->isActiveSelf) {
+                activeKnown = false;
+                break;
+            }
         }
     }
-    return true;
+    return activeKnown;
 }
 
 void GameObject::setActive(bool active) {
@@ -28,6 +37,7 @@ void GameObject::setActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     isActiveSelf = active;
+    owningScene->structureChanged();
     if (wasActive != activeInHierarchy()) {
         owningScene->setActiveInTree(*this, !wasActive);
     }
@@ -67,8 +77,13 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, bool updates) {
     component->owner = this;
+    if (updates) {
+        updaters.push_back(component.get());
+        owningScene->listUpdating(*this);
+    }
+    owningScene->structureChanged();
     Component& added = *component;
     components.push_back(std::move(component));
     if (awoken && activeInHierarchy()) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orchard {
@@ -47,7 +48,8 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        attach(std::move(component));
+        added.madeAs = typeSlot<T>();
+        attach(std::move(component), hasOwnUpdate<T>());
         return added;
     }
 
@@ -57,7 +59,7 @@ public:
             if (component->destroyed) {
                 continue;
             }
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = Component::as<T>(component.get())) {
                 return match;
             }
         }
@@ -92,7 +94,17 @@ private:
     friend class Scene;
     friend class Component;
 
-    void attach(std::unique_ptr<Component> component);
+    // A class that leaves update as Component has it does nothing each frame, and its
+    // components need no visit then. One whose update cannot be looked at counts as updating.
+    template <class T> static constexpr bool hasOwnUpdate() {
+        if constexpr (requires { &T::update; }) {
+            return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+
+    void attach(std::unique_ptr<Component> component, bool updates);
     void awakenComponent(Component& component);
     void enableComponent(Component& component);
     void disableComponent(Component& component);
@@ -100,7 +112,7 @@ private:
     template <class T> void appendComponents(std::vector<T*>& found) const {
         for (const auto& component : components) {
             if (!component->destroyed) {
-                if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (auto* match = Component::as<T>(component.get())) {
                     found.push_back(match);
                 }
             }
@@ -120,7 +132,17 @@ private:
     uint64_t objectId;
     std::shared_ptr<LifeToken> token;
     std::vector<std::unique_ptr<Component>> components;
+    // Those of `components` whose class has its own update, in the same order.
+    std::vector<Component*> updaters;
+    // Some of `components` are destroyed and wait to be let go at the end of the frame.
+    bool lostComponents = false;
+    // Its place among the objects of its scene, and whether the scene walks it each frame.
+    uint64_t sceneOrder = 0;
+    bool listedUpdating = false;
     bool isActiveSelf = true;
+    // activeInHierarchy as it stood at that version of the scenes.
+    mutable uint64_t activeKnownAt = 0;
+    mutable bool activeKnown = true;
     bool awoken = false;
     bool destroyed = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orchard {
 
@@ -67,57 +68,93 @@ void Physics2D::moveBodies(float seconds) {
     }
 }
 
-// Each body's own colliders against all the others, so static scenery never costs pair tests
-// among itself. A pair of two moving objects is found from both sides and kept once.
-std::vector<Physics2D::Contact> Physics2D::findContacts() const {
-    std::vector<Shape2D> shapes;
-    shapes.reserve(colliders.size());
-    for (const Registered& entry : colliders) {
-        shapes.push_back(entry.collider->worldShape());
-    }
-    std::vector<Contact> found;
+namespace {
+
+// The stretch of one axis a shape may reach into, widened by far more than any rounding of
+// overlaps() itself: shapes whose stretches do not meet on both axes cannot overlap.
+void spanOf(float centre, float half, float& low, float& high) {
+    const float margin = 1e-3f + 1e-4f * (std::abs(centre) + half);
+    low = centre - half - margin;
+    high = centre + half + margin;
+}
+
+} // namespace
+
+Physics2D::Placed Physics2D::placed(const Registered& entry) {
+    Placed placed{entry.collider->worldShape(), &entry.collider->gameObject(), 0.f, 0.f, 0.f, 0.f};
+    const bool round = placed.shape.kind == Shape2D::Kind::circle;
+    spanOf(placed.shape.centre.x, round ? placed.shape.radius : placed.shape.halfWidth, placed.left,
+           placed.right);
+    spanOf(placed.shape.centre.y, round ? placed.shape.radius : placed.shape.halfHeight, placed.bottom,
+           placed.top);
+    return placed;
+}
+
+bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+// The colliders of objects with a simulated body against all the others, so static scenery never
+// costs pair tests among itself. A pair of two moving objects is found from both sides and kept
+// once; the pairs come out in the order of their keys, however they were found.
+void Physics2D::findContacts() {
+    contacts.clear();
+    movingObjects.clear();
     for (const Rigidbody2D* body : bodies) {
-        if (!body->simulated) {
-            continue;
+        if (body->simulated) {
+            movingObjects.push_back(&body->gameObject());
         }
-        const GameObject* moving = &body->gameObject();
-        for (size_t own = 0; own < colliders.size(); ++own) {
-            if (&colliders[own].collider->gameObject() != moving) {
+    }
+    ownColliders.clear();
+    if (movingObjects.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        const GameObject* object = &colliders[i].collider->gameObject();
+        if (std::find(movingObjects.begin(), movingObjects.end(), object) != movingObjects.end()) {
+            ownColliders.push_back(i);
+        }
+    }
+    if (ownColliders.empty()) {
+        return;
+    }
+    shapes.clear();
+    for (const Registered& entry : colliders) {
+        shapes.push_back(placed(entry));
+    }
+    for (const size_t own : ownColliders) {
+        const Placed& moving = shapes[own];
+        for (size_t other = 0; other < shapes.size(); ++other) {
+            const Placed& candidate = shapes[other];
+            if (candidate.object == moving.object || !mayOverlap(moving, candidate) ||
+                !overlaps(moving.shape, candidate.shape)) {
                 continue;
             }
-            for (size_t other = 0; other < colliders.size(); ++other) {
-                if (&colliders[other].collider->gameObject() == moving ||
-                    !overlaps(shapes[own], shapes[other])) {
-                    continue;
-                }
-                const Registered& a = own < other ? colliders[own] : colliders[other];
-                const Registered& b = own < other ? colliders[other] : colliders[own];
-                found.push_back(
-                    {{a.serial, b.serial}, Component::weakOf(*a.collider), Component::weakOf(*b.collider)});
-            }
+            const size_t first = std::min(own, other);
+            const size_t second = std::max(own, other);
+            contacts.push_back({{colliders[first].serial, colliders[second].serial}, first, second});
         }
     }
-    auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
-    auto sameKey = [](const Contact& x, const Contact& y) { return x.key == y.key; };
-    std::sort(found.begin(), found.end(), byKey);
-    found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
-    return found;
+    auto byKey = [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; };
+    auto sameKey = [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; };
+    std::sort(contacts.begin(), contacts.end(), byKey);
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), sameKey), contacts.end());
 }
 
 // The bookkeeping is settled before any hook runs, so hooks that add, remove or move colliders
 // only show up on the next step.
 void Physics2D::reportNewContacts() {
-    std::vector<Contact> current = findContacts();
-    std::vector<PairKey> keys;
+    findContacts();
     std::vector<Contact> fresh;
-    keys.reserve(current.size());
-    for (Contact& contact : current) {
-        keys.push_back(contact.key);
-        if (!std::binary_search(lastContacts.begin(), lastContacts.end(), contact.key)) {
-            fresh.push_back(std::move(contact));
+    keys.clear();
+    for (const FoundPair& pair : contacts) {
+        keys.push_back(pair.key);
+        if (!std::binary_search(lastContacts.begin(), lastContacts.end(), pair.key)) {
+            fresh.push_back({Component::weakOf(*colliders[pair.first].collider),
+                             Component::weakOf(*colliders[pair.second].collider)});
         }
     }
-    lastContacts = std::move(keys);
+    std::swap(lastContacts, keys);
     for (const Contact& contact : fresh) {
         reportTo(contact.first, contact.second);
         reportTo(contact.second, contact.first);

@@ -5,6 +5,7 @@
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,8 +44,22 @@ private:
         Collider2D* collider;
         uint64_t serial;
     };
-    struct Contact {
+    // A pair that overlaps, by its place in `colliders` (first < second).
+    struct FoundPair {
         PairKey key;
+        size_t first;
+        size_t second;
+    };
+    // A collider's shape on this step, with its object and the stretches of x and y it may reach.
+    struct Placed {
+        Shape2D shape;
+        const GameObject* object;
+        float left;
+        float right;
+        float bottom;
+        float top;
+    };
+    struct Contact {
         Weak<Collider2D> first;
         Weak<Collider2D> second;
     };
@@ -55,13 +70,21 @@ private:
     void removeBody(Rigidbody2D& body);
 
     void moveBodies(float seconds);
-    std::vector<Contact> findContacts() const;
+    static Placed placed(const Registered& entry);
+    static bool mayOverlap(const Placed& a, const Placed& b);
+    void findContacts();
     void reportNewContacts();
 
     std::vector<Registered> colliders;
     std::vector<Rigidbody2D*> bodies;
     // Sorted, for the pairs that overlapped on the last step.
     std::vector<PairKey> lastContacts;
+    // Kept from step to step so that a step allocates nothing once they have grown.
+    std::vector<FoundPair> contacts;
+    std::vector<PairKey> keys;
+    std::vector<const GameObject*> movingObjects;
+    std::vector<size_t> ownColliders;
+    std::vector<Placed> shapes;
     uint64_t lastSerial = 0;
 };
 

@@ -33,9 +33,9 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent && &parent->scene() != this) {
         return parent->scene().createObject(std::move(objectName), parent);
     }
-    objects.push_back(
-        std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    adopt(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
     GameObject& object = *objects.back();
+    structureChanged();
     if (parent) {
         object.transform.setParent(&parent->transform, false);
     }
@@ -178,6 +178,7 @@ void Scene::destroyTree(GameObject& object) {
     }
     object.transform.detachFromParent();
     object.scene().hasDestroyed = true;
+    structureChanged();
 }
 
 void Scene::destroyComponentNow(Component& component) {
@@ -191,6 +192,8 @@ void Scene::destroyComponentNow(Component& component) {
         component.onDestroy();
     }
     component.destroyed = true;
+    component.owner->lostComponents = true;
+    structureChanged();
 }
 
 GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
@@ -244,20 +247,51 @@ void Scene::runStarts() {
     }
 }
 
-// Objects made during the updates get their first update next frame.
-void Scene::runUpdates() {
-    std::vector<GameObject*> present;
-    present.reserve(objects.size());
-    for (const auto& object : objects) {
-        present.push_back(object.get());
+void Scene::structureChanged() {
+    owningEngine.noteSceneChange();
+}
+
+uint64_t Scene::sceneVersion() const {
+    return owningEngine.sceneVersion();
+}
+
+Scene::KeptFind& Scene::keptFind(size_t slot) const {
+    if (slot >= keptFinds.size()) {
+        keptFinds.resize(slot + 1);
     }
-    for (GameObject* object : present) {
+    return keptFinds[slot];
+}
+
+void Scene::adopt(std::unique_ptr<GameObject> object) {
+    object->owningScene = this;
+    object->sceneOrder = ++lastOrder;
+    objects.push_back(std::move(object));
+}
+
+void Scene::listUpdating(GameObject& object) {
+    if (object.listedUpdating) {
+        return;
+    }
+    object.listedUpdating = true;
+    auto later =
+        std::upper_bound(updating.begin(), updating.end(), object.sceneOrder,
+                         [](uint64_t order, const GameObject* other) { return order < other->sceneOrder; });
+    updating.insert(later, &object);
+}
+
+// Objects made during the updates get their first update next frame. Only the components that
+// update are walked, in the order of the objects and of their components: a frame does nothing
+// for the others.
+void Scene::runUpdates() {
+    updatingNow.assign(updating.begin(), updating.end());
+    for (GameObject* object : updatingNow) {
         if (object->destroyed || !object->awoken || &object->scene() != this ||
             !object->activeInHierarchy()) {
             continue;
         }
-        for (size_t i = 0; i < object->components.size(); ++i) {
-            Component& component = *object->components[i];
+        // Components added meanwhile are not started, so they wait for the next frame too.
+        for (size_t i = 0; i < object->updaters.size(); ++i) {
+            Component& component = *object->updaters[i];
             if (component.started && component.isEnabled && !component.destroyed) {
                 component.update();
             }
@@ -294,16 +328,20 @@ void Scene::collectDestroyed() {
         return;
     }
     hasDestroyed = false;
+    structureChanged();
+    std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
     std::vector<std::unique_ptr<GameObject>> gone;
     for (auto& object : objects) {
         if (object->destroyed) {
             gone.push_back(std::move(object));
             continue;
         }
-        auto& components = object->components;
-        components.erase(std::remove_if(components.begin(), components.end(),
-                                        [](const std::unique_ptr<Component>& c) { return c->destroyed; }),
-                         components.end());
+        if (!object->lostComponents) {
+            continue;
+        }
+        object->lostComponents = false;
+        std::erase_if(object->updaters, [](const Component* c) { return c->destroyed; });
+        std::erase_if(object->components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
     }
     objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
 }
@@ -318,14 +356,19 @@ void Scene::destroyAll() {
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& target) {
+    structureChanged();
     std::vector<GameObject*> tree;
     collectTree(root, tree);
     for (GameObject* member : tree) {
         auto owned = std::find_if(objects.begin(), objects.end(),
                                   [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
-        target.objects.push_back(std::move(*owned));
+        target.adopt(std::move(*owned));
         objects.erase(owned);
-        member->owningScene = &target;
+        if (member->listedUpdating) {
+            std::erase(updating, member);
+            member->listedUpdating = false;
+            target.listUpdating(*member);
+        }
         for (const auto& component : member->components) {
             if (!component->started && component->isActiveAndEnabled()) {
                 target.queueStart(*component);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/GameObject.h"
+#include "platform/TypeSlot.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,9 +52,17 @@ public:
         }
         return found;
     }
+    // The first of findComponents. Asked every frame by the game, so the answer is kept until
+    // the objects of either scene change.
     template <class T> T* findComponent(bool includeInactive = false) const {
-        std::vector<T*> found = findComponents<T>(includeInactive);
-        return found.empty() ? nullptr : found.front();
+        if (includeInactive) {
+            return firstComponent<T>(true);
+        }
+        KeptFind& kept = keptFind(typeSlot<T>());
+        if (kept.version != sceneVersion()) {
+            kept = {sceneVersion(), static_cast<void*>(firstComponent<T>(false))};
+        }
+        return static_cast<T*>(kept.found);
     }
 
     // The engine's frame phases.
@@ -68,17 +78,56 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
+
+    // An object was made, gone, moved, re-parented, switched or got a component: what
+    // findComponent kept may no longer hold.
+    void structureChanged();
 
     void awaken(GameObject& object);
     void queueStart(Component& component);
     void destroyTree(GameObject& object);
     void destroyComponentNow(Component& component);
     void setActiveInTree(GameObject& object, bool nowActive);
+    // Puts an object that just got a component that updates among the updating ones.
+    void listUpdating(GameObject& object);
+    void adopt(std::unique_ptr<GameObject> object);
+
+    template <class T> T* firstComponent(bool includeInactive) const {
+        for (const auto& object : objects) {
+            if (object->destroyed || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            for (const auto& component : object->components) {
+                if (component->destroyed) {
+                    continue;
+                }
+                if (auto* match = Component::as<T>(component.get())) {
+                    return match;
+                }
+            }
+        }
+        return nullptr;
+    }
+    struct KeptFind {
+        uint64_t version = 0;
+        void* found = nullptr;
+    };
+    KeptFind& keptFind(size_t slot) const;
+    uint64_t sceneVersion() const;
 
     Engine& owningEngine;
     std::string sceneName;
     int sceneBuildIndex;
     std::vector<std::unique_ptr<GameObject>> objects;
+    // The objects that have had a component of a class with its own update, in the order of
+    // `objects` (by sceneOrder), so a frame walks only those. A frame walks a copy: objects made
+    // during the updates wait for the next frame.
+    std::vector<GameObject*> updating;
+    std::vector<GameObject*> updatingNow;
+    uint64_t lastOrder = 0;
+    // By typeSlot: what findComponent found, and on which version of the scenes.
+    mutable std::vector<KeptFind> keptFinds;
     std::vector<Weak<GameObject>> constructed;
     std::vector<Weak<Component>> pendingStarts;
     struct DelayedDestroy {

@@ -1,5 +1,7 @@
 #include "platform/Transform.h"
 
+#include "platform/Scene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,6 +67,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     const Vec3 worldScale = lossyScale();
     detachFromParent();
     parentTransform = newParent;
+    owner.scene().structureChanged();
     if (newParent) {
         newParent->childTransforms.push_back(this);
     }
@@ -93,6 +96,7 @@ void Transform::detachFromParent() {
     auto& siblings = parentTransform->childTransforms;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    owner.scene().structureChanged();
 }
 
 } // namespace orchard

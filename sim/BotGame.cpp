@@ -2,6 +2,7 @@
 
 #include "engine/GameManager.h"
 #include "level/WinningConditions.h"
+#include "sim/BoardTokens.h"
 #include "sim/ScenarioReport.h"
 
 namespace orchard {
@@ -42,6 +43,20 @@ const ordered* lastOfType(const ordered& events, const char* type) {
         }
     }
     return found;
+}
+
+// The board's tokens, row after row, as one text: two boards give the same text exactly when
+// their reports' rows are the same, and it is made without a report's lists.
+std::string tokensOf(GameManager& gm) {
+    std::string tokens;
+    for (int y = gm.boardHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            tokens += tokenOf(gm.iBoard(x, y));
+            tokens += ' ';
+        }
+        tokens += '\n';
+    }
+    return tokens;
 }
 
 int movesBefore(const ordered& events, double t) {
@@ -92,7 +107,7 @@ void BotGame::watchEvents() {
 }
 
 bool BotGame::boardIsSteady() {
-    ordered board = boardReport(*run.level(), false);
+    std::string board = tokensOf(*run.level());
     if (board == lastBoard) {
         ++steadyFrames;
     } else {

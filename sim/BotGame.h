@@ -68,7 +68,8 @@ private:
     size_t eventsSeen = 0;
     bool calm = false;
     int steadyFrames = 0;
-    nlohmann::ordered_json lastBoard;
+    // Empty until the board is first looked at.
+    std::optional<std::string> lastBoard;
     std::optional<bool> wonAtEnd;
     bool resultIn = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
 
 class Base : public Component {};
 class Derived : public Base {};
+class Marker final : public Component {};
 
 struct SceneTest : ::testing::Test {
     std::vector<std::string> lines;
@@ -134,6 +136,68 @@ TEST_F(SceneTest, LookupsFollowComponentOrderAndBaseClasses) {
     EXPECT_EQ(scene.find("child", true), &child);
     EXPECT_EQ(root.getComponentsInChildren<Derived>().size(), 1u);
     EXPECT_EQ(root.getComponentsInChildren<Derived>(true).size(), 2u);
+}
+
+// findComponent keeps its answer between frames; every change that can alter the answer must be
+// seen, for a final class (found by the class it was made as) and through a base class alike.
+TEST_F(SceneTest, FoundComponentsFollowEveryChangeOfTheScene) {
+    GameObject& early = scene.createObject("early");
+    GameObject& parent = scene.createObject("parent");
+    GameObject& shelf = scene.createObject("shelf");
+    shelf.setActive(false);
+    GameObject& holder = parent.createChild("holder");
+    holder.addComponent<Marker>();
+    holder.addComponent<Derived>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        GameObject* expected;
+    };
+    const std::vector<Step> steps = {
+        {"at first", [] {}, &holder},
+        {"its parent switched off", [&] { parent.setActive(false); }, nullptr},
+        {"its parent switched on", [&] { parent.setActive(true); }, &holder},
+        {"moved under an inactive object", [&] { holder.transform.setParent(&shelf.transform); }, nullptr},
+        {"moved back", [&] { holder.transform.setParent(&parent.transform); }, &holder},
+        {"one added to an earlier object",
+         [&] {
+             early.addComponent<Marker>();
+             early.addComponent<Derived>();
+         },
+         &early},
+        {"the earlier ones destroyed",
+         [&] {
+             scene.destroy(*early.getComponent<Marker>());
+             scene.destroy(*early.getComponent<Derived>());
+         },
+         &holder},
+        {"a frame later", [&] { engine.step(); }, &holder},
+        {"its object destroyed", [&] { scene.destroy(holder); }, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Marker* marker = scene.findComponent<Marker>();
+        Base* base = scene.findComponent<Base>();
+        EXPECT_EQ(marker ? &marker->gameObject() : nullptr, step.expected);
+        EXPECT_EQ(base ? &base->gameObject() : nullptr, step.expected);
+    }
+}
+
+// Objects that start updating late still update in the order the objects were made.
+TEST_F(SceneTest, UpdatesKeepTheOrderOfObjectsWhenComponentsComeLater) {
+    GameObject& a = scene.createObject("a");
+    GameObject& b = scene.createObject("b");
+    GameObject& c = scene.createObject("c");
+    a.addComponent<Lifecycle>();
+    b.addComponent<Base>();
+    c.addComponent<Lifecycle>();
+    engine.step();
+    b.addComponent<Lifecycle>();
+    engine.step();
+    lines.clear();
+    engine.step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:update", "b:update", "c:update"}));
 }
 
 TEST_F(SceneTest, HandlesTellWhenObjectsAreGone) {
