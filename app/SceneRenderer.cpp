@@ -191,6 +191,31 @@ void SceneRenderer::drawOversized(const SpriteRenderer& sprite, Vec3 centre, flo
     SDL_RenderCopyF(renderer, trimmed, &part, &place);
 }
 
+// A tinted or fading sprite is drawn from a copy with its tint made in, which blends several times
+// faster; opacity goes in steps of `opacityStep`, so a fade makes a handful of copies, not one a
+// frame, and a sprite too faint to show one step is not drawn.
+void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h) {
+    const SDL_Color tint{
+        channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b),
+        static_cast<Uint8>(std::lround(channel(sprite.color.a) / static_cast<float>(opacityStep)) *
+                           opacityStep)};
+    if (tint.a == 0) {
+        return;
+    }
+    const bool plain = tint.r == 0xff && tint.g == 0xff && tint.b == 0xff && tint.a == 0xff;
+    SDL_Rect inner{};
+    SDL_Texture* texture = plain ? textures.trimmedSprite(sprite.sprite, w, h, inner)
+                                 : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 0xff, 0xff, 0xff);
+    SDL_SetTextureAlphaMod(texture, 0xff);
+    const SDL_Rect place{static_cast<int>(std::lround(centre.x - w / 2.f)) + inner.x,
+                         static_cast<int>(std::lround(centre.y - h / 2.f)) + inner.y, inner.w, inner.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &place);
+}
+
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
     const Vec3 scale = sprite.transform().lossyScale();
@@ -216,17 +241,7 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
         return;
     }
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_Rect inner{};
-        SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterSize(w), rasterSize(h), inner);
-        if (trimmed) {
-            SDL_SetTextureColorMod(trimmed, channel(sprite.color.r), channel(sprite.color.g),
-                                   channel(sprite.color.b));
-            SDL_SetTextureAlphaMod(trimmed, channel(sprite.color.a));
-            const SDL_Rect place{static_cast<int>(std::lround(centre.x - rasterSize(w) / 2.f)) + inner.x,
-                                 static_cast<int>(std::lround(centre.y - rasterSize(h) / 2.f)) + inner.y,
-                                 inner.w, inner.h};
-            SDL_RenderCopy(renderer, trimmed, nullptr, &place);
-        }
+        drawUpright(sprite, centre, rasterSize(w), rasterSize(h));
         return;
     }
     SDL_Texture* texture = textures.sprite(sprite.sprite, rasterSize(w), rasterSize(h));

@@ -49,6 +49,7 @@ private:
     void paintBackdrop(std::vector<Painted> plan, int width, int height);
     void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
+    void drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h);
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
@@ -68,6 +69,7 @@ private:
     Vec3 backdropCamera;
     static constexpr int backdropMargin = 48;
     static constexpr int largestRaster = 2048;
+    static constexpr int opacityStep = 15;
     // One column of the background wash, for a screen this high with this margin.
     SDL_Texture* wash = nullptr;
     int washHeight = 0;
