@@ -305,14 +305,41 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
 void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre) {
     const SDL_Color rim{0x3a, 0x1c, 0x0c, 0xff};
     const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b), 0xff};
+    const int made = madeTextHeight(label, pixelHeight);
     int width = 0;
     int height = 0;
-    if (SDL_Texture* words = textures.outlinedText(label.text, pixelHeight, colour, rim, width, height)) {
-        SDL_SetTextureAlphaMod(words, channel(label.color.a));
+    SDL_Texture* words = textures.outlinedText(label.text, made, colour, rim, width, height);
+    if (!words) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(words, channel(label.color.a));
+    if (made == pixelHeight) {
         const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
                               static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
         SDL_RenderCopy(renderer, words, nullptr, &target);
+        return;
     }
+    const float shrink = static_cast<float>(pixelHeight) / static_cast<float>(made);
+    const SDL_FRect target{centre.x - width * shrink / 2.f, centre.y - height * shrink / 2.f, width * shrink,
+                           height * shrink};
+    SDL_RenderCopyF(renderer, words, nullptr, &target);
+}
+
+// Rimmed words are slow to make, a couple of milliseconds for a banner, and a growing banner is a
+// new size every frame. While a label's size changes it is drawn shrunk from the nearest of a few
+// sizes at or above it; once it holds still it is made at its own size, sharp.
+int SceneRenderer::madeTextHeight(const TextMesh& label, int pixelHeight) {
+    const auto last = textHeights.find(&label);
+    const bool still = last != textHeights.end() && last->second == pixelHeight;
+    seenTextHeights[&label] = pixelHeight;
+    if (still) {
+        return pixelHeight;
+    }
+    float step = smallestTextStep;
+    while (step < static_cast<float>(pixelHeight)) {
+        step *= textStepGrowth;
+    }
+    return static_cast<int>(std::ceil(step));
 }
 
 void SceneRenderer::drawGrid(const WorldView& view) {
@@ -353,6 +380,8 @@ void SceneRenderer::draw() {
     if (showGrid) {
         drawGrid(view);
     }
+    textHeights.swap(seenTextHeights);
+    seenTextHeights.clear();
 }
 
 } // namespace orchard

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace orchard {
@@ -53,6 +54,7 @@ private:
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
+    int madeTextHeight(const TextMesh& label, int pixelHeight);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
     std::vector<Painted> backdropPlan(const std::vector<Item>& items, const WorldView& view) const;
@@ -75,6 +77,11 @@ private:
     int washHeight = 0;
     int washMargin = 0;
     std::vector<Painted> painted;
+    // Each rimmed label's height in pixels last frame, and this frame's as they are drawn.
+    std::unordered_map<const TextMesh*, int> textHeights;
+    std::unordered_map<const TextMesh*, int> seenTextHeights;
+    static constexpr float smallestTextStep = 8.f;
+    static constexpr float textStepGrowth = 1.25f;
 };
 
 } // namespace orchard
