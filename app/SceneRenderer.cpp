@@ -327,10 +327,10 @@ void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec
 
 // Rimmed words are slow to make, a couple of milliseconds for a banner, and a growing banner is a
 // new size every frame. While a label's size changes it is drawn shrunk from the nearest of a few
-// sizes at or above it; once it holds still it is made at its own size, sharp.
+// sizes at or above it; a label first shown, or holding still, is made at its own size, sharp.
 int SceneRenderer::madeTextHeight(const TextMesh& label, int pixelHeight) {
     const auto last = textHeights.find(&label);
-    const bool still = last != textHeights.end() && last->second == pixelHeight;
+    const bool still = last == textHeights.end() || last->second == pixelHeight;
     seenTextHeights[&label] = pixelHeight;
     if (still) {
         return pixelHeight;
