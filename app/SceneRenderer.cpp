@@ -38,8 +38,9 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
         for (Renderer* each : scene->findComponents<Renderer>()) {
             if (each->enabled() && each->color.a > 0.f) {
-                items.push_back({each, each->transform().position().z, each->sortingOrder,
-                                 each->gameObject().id(), BoardClip::holds(*each)});
+                items.push_back({dynamic_cast<const SpriteRenderer*>(each),
+                                 dynamic_cast<const TextMesh*>(each), each->transform().position().z,
+                                 each->sortingOrder, each->gameObject().id(), BoardClip::holds(*each)});
             }
         }
     }
@@ -81,7 +82,7 @@ std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vecto
                                                                 const WorldView& view) const {
     std::vector<Painted> plan;
     for (const Item& item : items) {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
+        const SpriteRenderer* sprite = item.sprite;
         if (!sprite || !sprite->partOfBackdrop) {
             continue;
         }
@@ -217,7 +218,7 @@ void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w
 }
 
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
-    const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
+    const SpriteRenderer& sprite = *item.sprite;
     const Vec3 scale = sprite.transform().lossyScale();
     const float w = sprite.width * std::fabs(scale.x) * view.pixelsPerUnit;
     const float h = sprite.height * std::fabs(scale.y) * view.pixelsPerUnit;
@@ -271,7 +272,7 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
 }
 
 void SceneRenderer::drawText(const Item& item, const WorldView& view) {
-    const auto& label = static_cast<const TextMesh&>(*item.renderer);
+    const TextMesh& label = *item.text;
     const Vec3 scale = label.transform().lossyScale();
     const int pixelHeight = static_cast<int>(label.fontSize * std::fabs(scale.y) * view.pixelsPerUnit);
     const Vec3 centre = view.toScreen(label.transform().position());
@@ -366,11 +367,11 @@ void SceneRenderer::draw() {
             clipped = item.onBoard;
             SDL_RenderSetClipRect(renderer, clipped ? &*board : nullptr);
         }
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-            if (!sprite->partOfBackdrop) {
+        if (item.sprite) {
+            if (!item.sprite->partOfBackdrop) {
                 drawSprite(item, view);
             }
-        } else if (dynamic_cast<const TextMesh*>(item.renderer)) {
+        } else if (item.text) {
             drawText(item, view);
         }
     }

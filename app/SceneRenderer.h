@@ -11,7 +11,6 @@
 namespace orchard {
 
 class Engine;
-class Renderer;
 class SpriteRenderer;
 class TextMesh;
 
@@ -29,7 +28,9 @@ public:
 
 private:
     struct Item {
-        const Renderer* renderer;
+        // The renderer as the kind it is, found once a frame: at most one of the two is set.
+        const SpriteRenderer* sprite;
+        const TextMesh* text;
         float z;
         int order;
         uint64_t id;
