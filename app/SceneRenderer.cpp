@@ -29,6 +29,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
     : renderer(renderer), engine(engine), textures(renderer, engine.resources(), std::move(assetsFolder)) {}
 
 SceneRenderer::~SceneRenderer() {
+    SDL_DestroyTexture(scratch);
     SDL_DestroyTexture(backdrop);
     SDL_DestroyTexture(wash);
 }
@@ -321,9 +322,41 @@ void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec
         return;
     }
     const float shrink = static_cast<float>(pixelHeight) / static_cast<float>(made);
-    const SDL_FRect target{centre.x - width * shrink / 2.f, centre.y - height * shrink / 2.f, width * shrink,
-                           height * shrink};
-    SDL_RenderCopyF(renderer, words, nullptr, &target);
+    const int shrunkW = std::max(1, static_cast<int>(std::lround(width * shrink)));
+    const int shrunkH = std::max(1, static_cast<int>(std::lround(height * shrink)));
+    if (SDL_Texture* shrunk = shrunkCopy(words, shrunkW, shrunkH)) {
+        SDL_SetTextureAlphaMod(shrunk, channel(label.color.a));
+        const SDL_Rect part{0, 0, shrunkW, shrunkH};
+        const SDL_Rect target{static_cast<int>(std::lround(centre.x - shrunkW / 2.f)),
+                              static_cast<int>(std::lround(centre.y - shrunkH / 2.f)), shrunkW, shrunkH};
+        SDL_RenderCopy(renderer, shrunk, &part, &target);
+    }
+}
+
+// The software renderer blends a stretched copy several times slower than a plain one, but
+// stretches an unblended copy fast: the words are stretched into a scratch picture first and
+// blended from there at their size.
+SDL_Texture* SceneRenderer::shrunkCopy(SDL_Texture* words, int w, int h) {
+    if (!scratch || scratchWidth < w || scratchHeight < h) {
+        SDL_DestroyTexture(scratch);
+        scratchWidth = std::max(scratchWidth, w);
+        scratchHeight = std::max(scratchHeight, h);
+        scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    scratchWidth, scratchHeight);
+        if (!scratch) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, scratch);
+    SDL_SetTextureBlendMode(words, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(words, 0xff);
+    const SDL_Rect part{0, 0, w, h};
+    SDL_RenderCopy(renderer, words, nullptr, &part);
+    SDL_SetTextureBlendMode(words, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    return scratch;
 }
 
 // Rimmed words are slow to make, a couple of milliseconds for a banner, and a growing banner is a

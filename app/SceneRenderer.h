@@ -56,6 +56,7 @@ private:
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
     int madeTextHeight(const TextMesh& label, int pixelHeight);
+    SDL_Texture* shrunkCopy(SDL_Texture* words, int w, int h);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
     std::vector<Painted> backdropPlan(const std::vector<Item>& items, const WorldView& view) const;
@@ -81,6 +82,10 @@ private:
     // Each rimmed label's height in pixels last frame, and this frame's as they are drawn.
     std::unordered_map<const TextMesh*, int> textHeights;
     std::unordered_map<const TextMesh*, int> seenTextHeights;
+    // Where shrunk words are stretched before they are blended; it only ever grows.
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0;
+    int scratchHeight = 0;
     static constexpr float smallestTextStep = 8.f;
     static constexpr float textStepGrowth = 1.25f;
 };
