@@ -29,6 +29,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
     : renderer(renderer), engine(engine), textures(renderer, engine.resources(), std::move(assetsFolder)) {}
 
 SceneRenderer::~SceneRenderer() {
+    SDL_DestroyTexture(scratch);
     SDL_DestroyTexture(backdrop);
     SDL_DestroyTexture(wash);
 }
@@ -38,8 +39,9 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
     for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
         for (Renderer* each : scene->findComponents<Renderer>()) {
             if (each->enabled() && each->color.a > 0.f) {
-                items.push_back({each, each->transform().position().z, each->sortingOrder,
-                                 each->gameObject().id(), BoardClip::holds(*each)});
+                items.push_back({dynamic_cast<const SpriteRenderer*>(each),
+                                 dynamic_cast<const TextMesh*>(each), each->transform().position().z,
+                                 each->sortingOrder, each->gameObject().id(), BoardClip::holds(*each)});
             }
         }
     }
@@ -81,7 +83,7 @@ std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vecto
                                                                 const WorldView& view) const {
     std::vector<Painted> plan;
     for (const Item& item : items) {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
+        const SpriteRenderer* sprite = item.sprite;
         if (!sprite || !sprite->partOfBackdrop) {
             continue;
         }
@@ -191,8 +193,33 @@ void SceneRenderer::drawOversized(const SpriteRenderer& sprite, Vec3 centre, flo
     SDL_RenderCopyF(renderer, trimmed, &part, &place);
 }
 
+// A tinted or fading sprite is drawn from a copy with its tint made in, which blends several times
+// faster; opacity goes in steps of `opacityStep`, so a fade makes a handful of copies, not one a
+// frame, and a sprite too faint to show one step is not drawn.
+void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h) {
+    const SDL_Color tint{
+        channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b),
+        static_cast<Uint8>(std::lround(channel(sprite.color.a) / static_cast<float>(opacityStep)) *
+                           opacityStep)};
+    if (tint.a == 0) {
+        return;
+    }
+    const bool plain = tint.r == 0xff && tint.g == 0xff && tint.b == 0xff && tint.a == 0xff;
+    SDL_Rect inner{};
+    SDL_Texture* texture = plain ? textures.trimmedSprite(sprite.sprite, w, h, inner)
+                                 : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 0xff, 0xff, 0xff);
+    SDL_SetTextureAlphaMod(texture, 0xff);
+    const SDL_Rect place{static_cast<int>(std::lround(centre.x - w / 2.f)) + inner.x,
+                         static_cast<int>(std::lround(centre.y - h / 2.f)) + inner.y, inner.w, inner.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &place);
+}
+
 void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
-    const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
+    const SpriteRenderer& sprite = *item.sprite;
     const Vec3 scale = sprite.transform().lossyScale();
     const float w = sprite.width * std::fabs(scale.x) * view.pixelsPerUnit;
     const float h = sprite.height * std::fabs(scale.y) * view.pixelsPerUnit;
@@ -216,17 +243,7 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
         return;
     }
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_Rect inner{};
-        SDL_Texture* trimmed = textures.trimmedSprite(sprite.sprite, rasterSize(w), rasterSize(h), inner);
-        if (trimmed) {
-            SDL_SetTextureColorMod(trimmed, channel(sprite.color.r), channel(sprite.color.g),
-                                   channel(sprite.color.b));
-            SDL_SetTextureAlphaMod(trimmed, channel(sprite.color.a));
-            const SDL_Rect place{static_cast<int>(std::lround(centre.x - rasterSize(w) / 2.f)) + inner.x,
-                                 static_cast<int>(std::lround(centre.y - rasterSize(h) / 2.f)) + inner.y,
-                                 inner.w, inner.h};
-            SDL_RenderCopy(renderer, trimmed, nullptr, &place);
-        }
+        drawUpright(sprite, centre, rasterSize(w), rasterSize(h));
         return;
     }
     SDL_Texture* texture = textures.sprite(sprite.sprite, rasterSize(w), rasterSize(h));
@@ -256,7 +273,7 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
 }
 
 void SceneRenderer::drawText(const Item& item, const WorldView& view) {
-    const auto& label = static_cast<const TextMesh&>(*item.renderer);
+    const TextMesh& label = *item.text;
     const Vec3 scale = label.transform().lossyScale();
     const int pixelHeight = static_cast<int>(label.fontSize * std::fabs(scale.y) * view.pixelsPerUnit);
     const Vec3 centre = view.toScreen(label.transform().position());
@@ -290,14 +307,73 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
 void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre) {
     const SDL_Color rim{0x3a, 0x1c, 0x0c, 0xff};
     const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b), 0xff};
+    const int made = madeTextHeight(label, pixelHeight);
     int width = 0;
     int height = 0;
-    if (SDL_Texture* words = textures.outlinedText(label.text, pixelHeight, colour, rim, width, height)) {
-        SDL_SetTextureAlphaMod(words, channel(label.color.a));
+    SDL_Texture* words = textures.outlinedText(label.text, made, colour, rim, width, height);
+    if (!words) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(words, channel(label.color.a));
+    if (made == pixelHeight) {
         const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
                               static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
         SDL_RenderCopy(renderer, words, nullptr, &target);
+        return;
     }
+    const float shrink = static_cast<float>(pixelHeight) / static_cast<float>(made);
+    const int shrunkW = std::max(1, static_cast<int>(std::lround(width * shrink)));
+    const int shrunkH = std::max(1, static_cast<int>(std::lround(height * shrink)));
+    if (SDL_Texture* shrunk = shrunkCopy(words, shrunkW, shrunkH)) {
+        SDL_SetTextureAlphaMod(shrunk, channel(label.color.a));
+        const SDL_Rect part{0, 0, shrunkW, shrunkH};
+        const SDL_Rect target{static_cast<int>(std::lround(centre.x - shrunkW / 2.f)),
+                              static_cast<int>(std::lround(centre.y - shrunkH / 2.f)), shrunkW, shrunkH};
+        SDL_RenderCopy(renderer, shrunk, &part, &target);
+    }
+}
+
+// The software renderer blends a stretched copy several times slower than a plain one, but
+// stretches an unblended copy fast: the words are stretched into a scratch picture first and
+// blended from there at their size.
+SDL_Texture* SceneRenderer::shrunkCopy(SDL_Texture* words, int w, int h) {
+    if (!scratch || scratchWidth < w || scratchHeight < h) {
+        SDL_DestroyTexture(scratch);
+        scratchWidth = std::max(scratchWidth, w);
+        scratchHeight = std::max(scratchHeight, h);
+        scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    scratchWidth, scratchHeight);
+        if (!scratch) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, scratch);
+    SDL_SetTextureBlendMode(words, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(words, 0xff);
+    const SDL_Rect part{0, 0, w, h};
+    SDL_RenderCopy(renderer, words, nullptr, &part);
+    SDL_SetTextureBlendMode(words, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    return scratch;
+}
+
+// Rimmed words are slow to make, a couple of milliseconds for a banner, and a growing banner is a
+// new size every frame. While a label's size changes it is drawn shrunk from the nearest of a few
+// sizes at or above it; a label first shown, or holding still, is made at its own size, sharp.
+int SceneRenderer::madeTextHeight(const TextMesh& label, int pixelHeight) {
+    const auto last = textHeights.find(&label);
+    const bool still = last == textHeights.end() || last->second == pixelHeight;
+    seenTextHeights[&label] = pixelHeight;
+    if (still) {
+        return pixelHeight;
+    }
+    float step = smallestTextStep;
+    while (step < static_cast<float>(pixelHeight)) {
+        step *= textStepGrowth;
+    }
+    return static_cast<int>(std::ceil(step));
 }
 
 void SceneRenderer::drawGrid(const WorldView& view) {
@@ -324,11 +400,11 @@ void SceneRenderer::draw() {
             clipped = item.onBoard;
             SDL_RenderSetClipRect(renderer, clipped ? &*board : nullptr);
         }
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-            if (!sprite->partOfBackdrop) {
+        if (item.sprite) {
+            if (!item.sprite->partOfBackdrop) {
                 drawSprite(item, view);
             }
-        } else if (dynamic_cast<const TextMesh*>(item.renderer)) {
+        } else if (item.text) {
             drawText(item, view);
         }
     }
@@ -338,6 +414,8 @@ void SceneRenderer::draw() {
     if (showGrid) {
         drawGrid(view);
     }
+    textHeights.swap(seenTextHeights);
+    seenTextHeights.clear();
 }
 
 } // namespace orchard

@@ -5,12 +5,12 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace orchard {
 
 class Engine;
-class Renderer;
 class SpriteRenderer;
 class TextMesh;
 
@@ -28,7 +28,9 @@ public:
 
 private:
     struct Item {
-        const Renderer* renderer;
+        // The renderer as the kind it is, found once a frame: at most one of the two is set.
+        const SpriteRenderer* sprite;
+        const TextMesh* text;
         float z;
         int order;
         uint64_t id;
@@ -49,9 +51,12 @@ private:
     void paintBackdrop(std::vector<Painted> plan, int width, int height);
     void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
+    void drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h);
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
+    int madeTextHeight(const TextMesh& label, int pixelHeight);
+    SDL_Texture* shrunkCopy(SDL_Texture* words, int w, int h);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
     std::vector<Painted> backdropPlan(const std::vector<Item>& items, const WorldView& view) const;
@@ -68,11 +73,21 @@ private:
     Vec3 backdropCamera;
     static constexpr int backdropMargin = 48;
     static constexpr int largestRaster = 2048;
+    static constexpr int opacityStep = 15;
     // One column of the background wash, for a screen this high with this margin.
     SDL_Texture* wash = nullptr;
     int washHeight = 0;
     int washMargin = 0;
     std::vector<Painted> painted;
+    // Each rimmed label's height in pixels last frame, and this frame's as they are drawn.
+    std::unordered_map<const TextMesh*, int> textHeights;
+    std::unordered_map<const TextMesh*, int> seenTextHeights;
+    // Where shrunk words are stretched before they are blended; it only ever grows.
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0;
+    int scratchHeight = 0;
+    static constexpr float smallestTextStep = 8.f;
+    static constexpr float textStepGrowth = 1.25f;
 };
 
 } // namespace orchard

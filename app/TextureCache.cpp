@@ -196,6 +196,38 @@ SDL_Texture* TextureCache::trimmedSprite(const std::string& path, int width, int
     return remember(key, part, inner);
 }
 
+SDL_Texture* TextureCache::tintedSprite(const std::string& path, int width, int height, SDL_Color tint,
+                                        SDL_Rect& inner) {
+    const std::string key = "m|" + path + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" +
+                            std::to_string(tint.r) + "," + std::to_string(tint.g) + "," +
+                            std::to_string(tint.b) + "," + std::to_string(tint.a);
+    if (Entry* entry = recall(key)) {
+        inner = entry->inner;
+        return entry->texture;
+    }
+    SDL_Texture* plain = trimmedSprite(path, width, height, inner);
+    if (!plain) {
+        return nullptr;
+    }
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, inner.w, inner.h);
+    if (!canvas) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, canvas);
+    // Copied, not blended, so the canvas takes the tinted colour and opacity as they are.
+    SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(plain, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(plain, tint.a);
+    SDL_RenderCopy(renderer, plain, nullptr, nullptr);
+    SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    keep(key, Entry{canvas, inner.w, inner.h, inner});
+    return canvas;
+}
+
 SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int height, int degrees,
                                         int& side) {
     side = static_cast<int>(std::ceil(std::hypot(width, height)));

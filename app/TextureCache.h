@@ -29,6 +29,12 @@ public:
     // The same picture without its fully transparent margin, which costs as much to draw as the
     // picture itself; `inner` is where the trimmed part sits inside width x height.
     SDL_Texture* trimmedSprite(const std::string& path, int width, int height, SDL_Rect& inner);
+    // The trimmed sprite with `tint` (colour and opacity) multiplied into its pixels. A tinted or
+    // fading draw takes the software renderer's slowest blending path, several times slower than
+    // a plain blend; an effect fades along the same steps every time it plays, so each step is
+    // made once and then drawn plainly.
+    SDL_Texture* tintedSprite(const std::string& path, int width, int height, SDL_Color tint,
+                              SDL_Rect& inner);
     // The sprite turned by a multiple of `rotationStep` degrees, on a square canvas as wide as
     // the turned picture; turning on every draw is the software renderer's slowest path.
     SDL_Texture* turnedSprite(const std::string& path, int width, int height, int degrees, int& side);
