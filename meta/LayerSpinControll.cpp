@@ -134,8 +134,8 @@ Routine LayerSpinControll::prizeRoutine() {
             collider->setEnabled(true);
         }
     }
-    spinTime::storeNow(engine());
-    time1 = spinTime::read(engine());
+    // The pointer saves the start of the wait with the prize it credits.
+    time1 = engine().dateTime().now();
     co_await wait(showPrizeSeconds);
     show(ButtonClose, true);
     turning = false;
