@@ -41,8 +41,9 @@ void ChooseControll::credit(int prize) {
     // The prize and the day's wait it starts are saved together: a game ended between them would
     // keep the spin used up without its prize, or the prize with the next spin already due.
     PrefsStore& prefs = engine().prefs();
-    if (!prefs.setValues({{won.key, saturatingAdd(prefs.getInt(won.key), won.amount)},
-                          {Data::keyDateTime, spinTime::format(engine().dateTime().now())}})) {
+    if (!prefs.setValues(
+            {{won.key, saturatingAdd(Data::GetCount(prefs, engine().log(), won.key), won.amount)},
+             {Data::keyDateTime, spinTime::format(engine().dateTime().now())}})) {
         return;
     }
     lastPrize = prize;

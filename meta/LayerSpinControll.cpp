@@ -151,7 +151,7 @@ void LayerSpinControll::buySpin() {
     if (turning) {
         return;
     }
-    const int coins = Data::GetData(engine().prefs(), Data::keyCoin);
+    const int coins = Data::GetCount(engine().prefs(), engine().log(), Data::keyCoin);
     if (coins < spinPrice) {
         show(PopUpBuyCoin, true);
         return;

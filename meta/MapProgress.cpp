@@ -22,6 +22,19 @@ int storedLevelMax(PrefsStore& prefs, const Log& log) {
     return prefs.getInt(MapProgress::levelMaxKey);
 }
 
+// A win earns one to three stars; a damaged record's count is brought back into that range, so the
+// map never shows more stars than it has and a later win still compares with a real count.
+void boundStars(Levemapmanager& record, const Log& log) {
+    for (LevelProperty& entry : record.LevelMaps) {
+        const int bounded = std::clamp(entry.Star, 0, MapProgress::mostStars);
+        if (bounded != entry.Star) {
+            log.write("Map progress: " + std::to_string(entry.Star) + " stars at entry " +
+                      std::to_string(entry.Stt) + " count as " + std::to_string(bounded));
+            entry.Star = bounded;
+        }
+    }
+}
+
 } // namespace
 
 Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
@@ -35,6 +48,7 @@ Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
     }
     Result<Levemapmanager> record = fromJsonText<Levemapmanager>(text);
     if (record) {
+        boundStars(*record, log);
         return std::move(*record);
     }
     keepAside(prefs, log, key, record.error(), startsAgain);
