@@ -2,6 +2,7 @@
 #include "LiveLevel.h"
 
 #include "extras/GP_TrayBasket.h"
+#include "extras/GP_TrayItem.h"
 #include "meta/Data.h"
 #include "meta/SpinTime.h"
 #include "platform/Engine.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +93,39 @@ std::string unlessSavedOrNext(int saved, int reported, const std::string& what) 
 
 std::string earnedBasketProblem(const PrefsStore& prefs, int reported) {
     return unlessSavedOrNext(prefs.getInt(Data::keyGio), reported, "the basket stock");
+}
+
+// --- A hammer spent on the board, from a stock of them.
+
+constexpr int hammersHeld = 1000;
+
+void holdHammers(PrefsStore& prefs) {
+    prefs.setInt(Data::keyBua, hammersHeld);
+}
+
+// Reports, after each strike has landed, how many hammers the store has spent.
+[[noreturn]] void spendHammersUntilKilled(const std::string& path, int reportFd) {
+    std::unique_ptr<PrefsStore> store = openInChild(path);
+    LiveLevel level(LevelSetup().withoutPresentation().before([&store](Engine& game) {
+        game.setPrefs(std::move(store));
+        game.prefs().setInt(Data::level, 1);
+    }));
+    GameObject* hammer = level.engine.find(GP_TrayItem::item(GP_TrayItem::Booster::bua).name);
+    if (!level.gm || !hammer) {
+        _exit(4);
+    }
+    PrefsStore& prefs = level.engine.prefs();
+    for (;;) {
+        level.engine.runFor(2.0);
+        level.engine.input().click(*hammer);
+        level.engine.input().press(level.gm->iBoard(3, 4).position);
+        level.engine.input().release(level.gm->iBoard(3, 4).position);
+        report(reportFd, hammersHeld - prefs.getInt(Data::keyBua));
+    }
+}
+
+std::string spentHammerProblem(const PrefsStore& prefs, int reported) {
+    return unlessSavedOrNext(hammersHeld - prefs.getInt(Data::keyBua), reported, "the hammer stock");
 }
 
 // --- A spin of the lucky wheel, a day's wait after the one before: its prize and the new wait.
@@ -195,6 +230,8 @@ std::string spinPrizeProblem(const PrefsStore& prefs, int reported) {
 
 struct KillCase {
     const char* name;
+    // In the parent, on the store the child starts from; may be null.
+    void (*setUp)(PrefsStore& prefs);
     // In the child: one change after another on the store at this path, each reported once saved.
     void (*work)(const std::string& path, int reportFd);
     // Reports the child makes before the kill, drawn from 1 to this.
@@ -206,8 +243,9 @@ struct KillCase {
 // Each round starts from an empty store, so what the child saved is all there is to check.
 TEST(StoreKill, KilledWhileSavingTheStoreHoldsEachChangeWholeOrNotAtAll) {
     const KillCase cases[] = {
-        {"an earned basket", earnBasketsUntilKilled, 6, earnedBasketProblem},
-        {"a spin prize and its wait", spinUntilKilled, mostSpins * SpinningGame::framesWatched,
+        {"an earned basket", nullptr, earnBasketsUntilKilled, 6, earnedBasketProblem},
+        {"a spent hammer", holdHammers, spendHammersUntilKilled, 6, spentHammerProblem},
+        {"a spin prize and its wait", nullptr, spinUntilKilled, mostSpins * SpinningGame::framesWatched,
          spinPrizeProblem},
     };
     for (const KillCase& kill : cases) {
@@ -217,9 +255,15 @@ TEST(StoreKill, KilledWhileSavingTheStoreHoldsEachChangeWholeOrNotAtAll) {
         LogCapture capture;
         Log log(capture.sink());
         Random chance(29);
+        int mostReported = 0;
         for (int round = 0; round < 100; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             const std::string path = std::string(folder) + "/round" + std::to_string(round) + ".sqlite3";
+            if (kill.setUp) {
+                auto store = SqlitePrefs::open(path, log);
+                ASSERT_TRUE(store.ok());
+                kill.setUp(*store.value());
+            }
             int lastReported = 0;
             int status = 0;
             const int reports = chance.range(1, kill.mostReports + 1);
@@ -230,7 +274,9 @@ TEST(StoreKill, KilledWhileSavingTheStoreHoldsEachChangeWholeOrNotAtAll) {
             auto store = SqlitePrefs::open(path, log);
             ASSERT_TRUE(store.ok());
             ASSERT_EQ(kill.problem(*store.value(), lastReported), "");
+            mostReported = std::max(mostReported, lastReported);
         }
+        EXPECT_GT(mostReported, 0) << "the child never saved a change";
         EXPECT_TRUE(capture.lines.empty());
         std::filesystem::remove_all(folder);
     }
