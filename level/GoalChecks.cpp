@@ -9,8 +9,8 @@ namespace {
 
 // One colour cannot make a move that leaves the board, so refills would match for ever.
 constexpr size_t minFruitKinds = 2;
-// Worm and fruit counts and moves are shown and counted as small numbers; beyond these a level could not
-// be played through, nor its leftovers spent in a sensible time.
+// Worm and fruit counts and moves are shown and counted as small numbers; beyond these a level
+// could not be played through, nor its leftovers spent in a sensible time.
 constexpr int maxWormsPerKind = 999;
 constexpr int maxFruitPerMission = 999;
 constexpr int maxMoves = 999;

@@ -22,8 +22,8 @@ public:
     static constexpr const char* level = "level";
 
     static int GetData(const PrefsStore& store, const std::string& key) { return store.getInt(key); }
-    // What the player owns (coins, baskets, boosters) never goes below zero, as every change
-    // saturates: a store holding less was damaged, and the count reads as 0 with a line in the log.
+    // What the player owns (coins, baskets, boosters) is never spent below zero: a store holding
+    // less was damaged, and the count reads as 0 with a line in the log.
     static int GetCount(const PrefsStore& store, const Log& log, const std::string& key) {
         const int stored = store.getInt(key);
         if (stored < 0) {
