@@ -17,7 +17,7 @@ constexpr const char* startsAgain = "map progress starts again";
 // "levelmax" holding text reads as 0 and would be overwritten by the next win without a trace.
 int storedLevelMax(PrefsStore& prefs, const Log& log) {
     if (prefs.hasKey(MapProgress::levelMaxKey) && !prefs.holdsInt(MapProgress::levelMaxKey)) {
-        keepAside(prefs, log, MapProgress::levelMaxKey, "text where a number belongs", "counted as 0");
+        keepAside(prefs, log, MapProgress::levelMaxKey, "text where a number belongs", "counted as 0", 0);
     }
     return prefs.getInt(MapProgress::levelMaxKey);
 }
@@ -39,7 +39,7 @@ void boundStars(Levemapmanager& record, const Log& log) {
 
 Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
     if (prefs.hasKey(key) && prefs.holdsInt(key)) {
-        keepAside(prefs, log, key, "a number where text belongs", startsAgain);
+        keepAside(prefs, log, key, "a number where text belongs", startsAgain, std::string());
         return {};
     }
     const std::string text = prefs.getString(key);
@@ -51,7 +51,7 @@ Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
         boundStars(*record, log);
         return std::move(*record);
     }
-    keepAside(prefs, log, key, record.error(), startsAgain);
+    keepAside(prefs, log, key, record.error(), startsAgain, std::string());
     return {};
 }
 

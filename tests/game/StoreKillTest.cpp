@@ -4,6 +4,7 @@
 #include "extras/GP_TrayBasket.h"
 #include "extras/GP_TrayItem.h"
 #include "meta/Data.h"
+#include "meta/MapProgress.h"
 #include "meta/SpinTime.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -228,6 +229,46 @@ std::string spinPrizeProblem(const PrefsStore& prefs, int reported) {
     return unlessSavedOrNext(spins, reported, "the wait");
 }
 
+// --- Unreadable map progress kept aside, again and again: each copy once, under its own key.
+
+std::string brokenMap(int number) {
+    return "{broken " + std::to_string(number);
+}
+
+[[noreturn]] void keepMapsAsideUntilKilled(const std::string& path, int reportFd) {
+    std::unique_ptr<PrefsStore> prefs = openInChild(path);
+    const Log quiet;
+    for (int kept = 1;; ++kept) {
+        prefs->setString(MapProgress::key, brokenMap(kept));
+        MapProgress::read(*prefs, quiet);
+        report(reportFd, kept);
+    }
+}
+
+std::string keptAsideProblem(const PrefsStore& prefs, int reported) {
+    std::vector<std::string> copies;
+    for (const std::string& key : prefs.keys()) {
+        if (key.rfind(std::string(MapProgress::key) + "Unreadable", 0) == 0) {
+            copies.push_back(prefs.getString(key));
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    std::vector<std::string> expected;
+    for (int number = 1; number <= static_cast<int>(copies.size()); ++number) {
+        expected.push_back(brokenMap(number));
+    }
+    std::sort(expected.begin(), expected.end());
+    if (copies != expected) {
+        return "the copies kept aside are not one of each unreadable map";
+    }
+    const int kept = static_cast<int>(copies.size());
+    const std::string left = prefs.getString(MapProgress::key);
+    if (!left.empty() && left != brokenMap(kept + 1)) {
+        return "the map \"" + left + "\" is still in place after " + std::to_string(kept) + " copies";
+    }
+    return unlessSavedOrNext(kept, reported, "the copies kept aside");
+}
+
 struct KillCase {
     const char* name;
     // In the parent, on the store the child starts from; may be null.
@@ -245,6 +286,7 @@ TEST(StoreKill, KilledWhileSavingTheStoreHoldsEachChangeWholeOrNotAtAll) {
     const KillCase cases[] = {
         {"an earned basket", nullptr, earnBasketsUntilKilled, 6, earnedBasketProblem},
         {"a spent hammer", holdHammers, spendHammersUntilKilled, 6, spentHammerProblem},
+        {"a map kept aside", nullptr, keepMapsAsideUntilKilled, 6, keptAsideProblem},
         {"a spin prize and its wait", nullptr, spinUntilKilled, mostSpins * SpinningGame::framesWatched,
          spinPrizeProblem},
     };
