@@ -58,7 +58,9 @@ soakOne() {
 export -f soakOne
 
 echo "soak.sh: $runs runs of $sim over $levels levels, $jobs at a time; logs in $logs"
-seq 1 "$runs" | xargs -P "$jobs" -I{} bash -c 'soakOne {}'
+# Later levels are harder and play longer, so the last seeds start first: no long run is left to
+# start once the others are done.
+seq "$runs" -1 1 | xargs -P "$jobs" -I{} bash -c 'soakOne {}'
 
 # The first line that says what went wrong: a sanitizer's summary or runtime error, else the
 # simulator's own message, else the exit status.
