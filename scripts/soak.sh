@@ -58,8 +58,8 @@ soakOne() {
 export -f soakOne
 
 echo "soak.sh: $runs runs of $sim over $levels levels, $jobs at a time; logs in $logs"
-# Later levels are harder and play longer, so the last seeds start first: no long run is left to
-# start once the others are done.
+# Later levels are harder and play longer: with a seed a level, as in CI, starting from the last
+# seed leaves no long run to start once the others are done.
 seq "$runs" -1 1 | xargs -P "$jobs" -I{} bash -c 'soakOne {}'
 
 # The first line that says what went wrong: a sanitizer's summary or runtime error, else the
