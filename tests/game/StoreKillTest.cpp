@@ -104,7 +104,8 @@ void holdHammers(PrefsStore& prefs) {
     prefs.setInt(Data::keyBua, hammersHeld);
 }
 
-// Reports, after each strike has landed, how many hammers the store has spent.
+// Reports, after each strike, how many hammers the store has spent; each strike waits for the
+// board to settle from the one before.
 [[noreturn]] void spendHammersUntilKilled(const std::string& path, int reportFd) {
     std::unique_ptr<PrefsStore> store = openInChild(path);
     LiveLevel level(LevelSetup().withoutPresentation().before([&store](Engine& game) {
