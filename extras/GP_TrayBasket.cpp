@@ -130,12 +130,7 @@ void GP_TrayBasket::warnOfLastBaskets() {
 
 // A stock below zero cannot be spent and would keep the tray from ever running out.
 int GP_TrayBasket::storedStock() {
-    const int stored = Data::GetData(engine().prefs(), Data::keyGio);
-    if (stored < 0) {
-        engine().log().write("The stored basket stock " + std::to_string(stored) + " counts as 0");
-        return 0;
-    }
-    return stored;
+    return Data::GetCount(engine().prefs(), engine().log(), Data::keyGio);
 }
 
 bool GP_TrayBasket::inPlay() const {

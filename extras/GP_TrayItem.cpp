@@ -106,7 +106,7 @@ void GP_TrayItem::pressButton(Booster booster) {
 
 void GP_TrayItem::GetDataItem() {
     for (const Item& each : items) {
-        this->*each.cachedCount = Data::GetData(engine().prefs(), each.key);
+        this->*each.cachedCount = Data::GetCount(engine().prefs(), engine().log(), each.key);
     }
 }
 

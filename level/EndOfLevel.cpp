@@ -47,8 +47,11 @@ std::string lossWords(const std::string& reason) {
 bool isNewBest(Engine& engine, int stars) {
     const int level = engine.prefs().getInt("level");
     const Levemapmanager record = MapProgress::read(engine.prefs(), engine.log());
+    if (level < 1) {
+        return false;
+    }
     const auto index = static_cast<size_t>(level - 1);
-    return level >= 1 && (index >= record.LevelMaps.size() || record.LevelMaps[index].Star < stars);
+    return index >= record.LevelMaps.size() || record.LevelMaps[index].Star < stars;
 }
 
 } // namespace

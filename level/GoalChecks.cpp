@@ -9,11 +9,17 @@ namespace {
 
 // One colour cannot make a move that leaves the board, so refills would match for ever.
 constexpr size_t minFruitKinds = 2;
-// Worm counts and moves are shown and counted as small numbers; beyond these a level could not
-// be played through, nor its leftovers spent in a sensible time.
+// Worm and fruit counts and moves are shown and counted as small numbers; beyond these a level
+// could not be played through, nor its leftovers spent in a sensible time.
 constexpr int maxWormsPerKind = 999;
+constexpr int maxFruitPerMission = 999;
 constexpr int maxMoves = 999;
 constexpr float maxSeconds = 3600.f;
+// Fruit bombs come in one at a time as the level goes on: never more than the most moves.
+constexpr int maxFruitBombs = maxMoves;
+// Far beyond any score a level of at most 999 moves or an hour reaches: a larger star score is a
+// slip of the keyboard, and its star could never be won.
+constexpr int maxStarScore = 99999999;
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -41,6 +47,10 @@ std::string checkMissions(const GP_ClassData& level, const LevelLimits& limits) 
         }
         if (contains(seen, mission.name)) {
             return "mission fruit " + quoted(mission.name) + " is listed twice";
+        }
+        if (mission.amount < 0 || mission.amount > maxFruitPerMission) {
+            return "mission fruit " + quoted(mission.name) + " asks for " + std::to_string(mission.amount) +
+                   "; a mission asks for 0 to " + std::to_string(maxFruitPerMission);
         }
         seen.push_back(mission.name);
     }
@@ -72,6 +82,10 @@ std::string checkThresholds(const GP_ClassData& level) {
     for (const auto& [key, score] : thresholds) {
         if (score < 0) {
             return quoted(key) + " is " + std::to_string(score) + "; star scores cannot be negative";
+        }
+        if (score > maxStarScore) {
+            return quoted(key) + " is " + std::to_string(score) + "; star scores run up to " +
+                   std::to_string(maxStarScore);
         }
     }
     if (level.score1 > level.score2 || level.score2 > level.score3) {
@@ -128,6 +142,10 @@ std::string checkLimits(const GP_ClassData& level) {
     if (!(level.timeGiven >= 0.f && level.timeGiven <= maxSeconds)) {
         return "\"timeGiven\" is " + shortest(level.timeGiven) + "; a level lasts 0 to " +
                shortest(maxSeconds) + " seconds";
+    }
+    if (level.soluongBom < 0 || level.soluongBom > maxFruitBombs) {
+        return "\"soluongBom\" is " + std::to_string(level.soluongBom) + "; a level has 0 to " +
+               std::to_string(maxFruitBombs) + " fruit bombs";
     }
     return {};
 }

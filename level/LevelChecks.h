@@ -19,7 +19,7 @@ std::string checkFruitSet(const GP_ClassData& level, const LevelLimits& limits);
 // thresholds that make sense.
 std::string checkGoals(const GP_ClassData& level, const LevelLimits& limits);
 
-// Moves and seconds within what a level can be played through.
+// Moves, seconds and fruit bombs within what a level can be played through.
 std::string checkLimits(const GP_ClassData& level);
 
 } // namespace orchard

@@ -3,6 +3,7 @@
 #include "engine/GameEvents.h"
 #include "meta/Data.h"
 #include "meta/SpinPrizes.h"
+#include "meta/SpinTime.h"
 #include "platform/Colliders.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
@@ -37,6 +38,14 @@ void ChooseControll::onTriggerEnter(Collider2D& other) {
 
 void ChooseControll::credit(int prize) {
     const SpinPrize& won = spinPrizes[static_cast<size_t>(prize)];
+    // The prize and the day's wait it starts are saved together: a game ended between them would
+    // keep the spin used up without its prize, or the prize with the next spin already due.
+    PrefsStore& prefs = engine().prefs();
+    if (!prefs.setValues(
+            {{won.key, saturatingAdd(Data::GetCount(prefs, engine().log(), won.key), won.amount)},
+             {Data::keyDateTime, spinTime::format(engine().dateTime().now())}})) {
+        return;
+    }
     lastPrize = prize;
     if (GameObject* shown = ItemSpinComplete.get()) {
         shown->setActive(true);
@@ -44,7 +53,6 @@ void ChooseControll::credit(int prize) {
             picture->sprite = won.picture;
         }
     }
-    Data::UpdateData(engine().prefs(), won.key, won.amount);
     GameEvent event;
     event.type = GameEventType::spinPrize;
     event.kind = won.name;

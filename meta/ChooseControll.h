@@ -9,7 +9,7 @@ class Collider2D;
 class GameObject;
 
 // The wheel's pointer: the first prize it touches once its collider is switched on after a spin
-// is credited, one prize a spin.
+// is credited, one prize a spin, and the day's wait starts with it.
 class ChooseControll : public Component {
 public:
     Weak<GameObject> EffectItem;

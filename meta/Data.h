@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Saturating.h"
 
@@ -21,6 +22,16 @@ public:
     static constexpr const char* level = "level";
 
     static int GetData(const PrefsStore& store, const std::string& key) { return store.getInt(key); }
+    // What the player owns (coins, baskets, boosters) is never spent below zero: a store holding
+    // less was damaged, and the count reads as 0 with a line in the log.
+    static int GetCount(const PrefsStore& store, const Log& log, const std::string& key) {
+        const int stored = store.getInt(key);
+        if (stored < 0) {
+            log.write("The stored " + key + " " + std::to_string(stored) + " counts as 0");
+            return 0;
+        }
+        return stored;
+    }
     static void UpdateData(PrefsStore& store, const std::string& key, int amount) {
         store.setInt(key, saturatingAdd(store.getInt(key), amount));
     }

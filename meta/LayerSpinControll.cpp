@@ -134,8 +134,8 @@ Routine LayerSpinControll::prizeRoutine() {
             collider->setEnabled(true);
         }
     }
-    spinTime::storeNow(engine());
-    time1 = spinTime::read(engine());
+    // The pointer saves the start of the wait with the prize it credits.
+    time1 = engine().dateTime().now();
     co_await wait(showPrizeSeconds);
     show(ButtonClose, true);
     turning = false;
@@ -151,7 +151,7 @@ void LayerSpinControll::buySpin() {
     if (turning) {
         return;
     }
-    const int coins = Data::GetData(engine().prefs(), Data::keyCoin);
+    const int coins = Data::GetCount(engine().prefs(), engine().log(), Data::keyCoin);
     if (coins < spinPrice) {
         show(PopUpBuyCoin, true);
         return;

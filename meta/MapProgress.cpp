@@ -17,16 +17,29 @@ constexpr const char* startsAgain = "map progress starts again";
 // "levelmax" holding text reads as 0 and would be overwritten by the next win without a trace.
 int storedLevelMax(PrefsStore& prefs, const Log& log) {
     if (prefs.hasKey(MapProgress::levelMaxKey) && !prefs.holdsInt(MapProgress::levelMaxKey)) {
-        keepAside(prefs, log, MapProgress::levelMaxKey, "text where a number belongs", "counted as 0");
+        keepAside(prefs, log, MapProgress::levelMaxKey, "text where a number belongs", "counted as 0", 0);
     }
     return prefs.getInt(MapProgress::levelMaxKey);
+}
+
+// A win earns one to three stars; a damaged record's count is brought back into that range, so the
+// map never shows more stars than it has and a later win still compares with a real count.
+void boundStars(Levemapmanager& record, const Log& log) {
+    for (LevelProperty& entry : record.LevelMaps) {
+        const int bounded = std::clamp(entry.Star, 0, MapProgress::mostStars);
+        if (bounded != entry.Star) {
+            log.write("Map progress: " + std::to_string(entry.Star) + " stars at entry " +
+                      std::to_string(entry.Stt) + " count as " + std::to_string(bounded));
+            entry.Star = bounded;
+        }
+    }
 }
 
 } // namespace
 
 Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
     if (prefs.hasKey(key) && prefs.holdsInt(key)) {
-        keepAside(prefs, log, key, "a number where text belongs", startsAgain);
+        keepAside(prefs, log, key, "a number where text belongs", startsAgain, std::string());
         return {};
     }
     const std::string text = prefs.getString(key);
@@ -35,9 +48,10 @@ Levemapmanager MapProgress::read(PrefsStore& prefs, const Log& log) {
     }
     Result<Levemapmanager> record = fromJsonText<Levemapmanager>(text);
     if (record) {
+        boundStars(*record, log);
         return std::move(*record);
     }
-    keepAside(prefs, log, key, record.error(), startsAgain);
+    keepAside(prefs, log, key, record.error(), startsAgain, std::string());
     return {};
 }
 

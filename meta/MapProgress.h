@@ -39,6 +39,7 @@ public:
     static constexpr int locked = 0;
     static constexpr int current = 1;
     static constexpr int completed = -1;
+    static constexpr int mostStars = 3;
 
     // The stored record; empty when nothing is stored. Text that no longer reads as progress, or
     // a number stored in its place, is kept aside with a log line, and the progress starts again

@@ -103,7 +103,7 @@ void PopupBuyItem::BuyItem() {
     if (leaving) {
         return;
     }
-    totalCoin = Data::GetData(engine().prefs(), Data::keyCoin);
+    totalCoin = Data::GetCount(engine().prefs(), engine().log(), Data::keyCoin);
     tongtien = countItem * giatien;
     if (tongtien >= totalCoin) {
         show(LayerAskBuyCoin, true);
@@ -122,7 +122,8 @@ void PopupBuyItem::pay() {
     const int coinsAfter = totalCoin - tongtien;
     PrefsStore& prefs = engine().prefs();
     const std::string key = countKey(itemName);
-    if (!prefs.setInts({{Data::keyCoin, coinsAfter}, {key, saturatingAdd(prefs.getInt(key), quantity)}})) {
+    if (!prefs.setInts({{Data::keyCoin, coinsAfter},
+                        {key, saturatingAdd(Data::GetCount(prefs, engine().log(), key), quantity)}})) {
         return;
     }
     showBurst();

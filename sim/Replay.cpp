@@ -2,8 +2,10 @@
 
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
+#include "level/ShippedLevels.h"
 #include "platform/Engine.h"
 #include "platform/JsonMapper.h"
+#include "sim/JsonNumbers.h"
 #include "sim/ScenarioReport.h"
 
 #include <algorithm>
@@ -78,13 +80,23 @@ std::string readInput(const nlohmann::json& value, ReplayInput& recorded) {
            "click, key nor scroll";
 }
 
+// A day of play at 60 frames a second: no recording is longer, and a frame number beyond it
+// would keep the replay running for ever.
+constexpr uint64_t mostReplayFrames = uint64_t{60} * 60 * 60 * 24;
+// Wider than any screen a window opens on.
+constexpr double widestScreen = 32768.0;
+
 bool isNumberPair(const nlohmann::json& value, size_t size) {
-    return value.is_array() && value.size() == size &&
-           std::all_of(value.begin(), value.end(), [](const nlohmann::json& n) { return n.is_number(); });
+    return value.is_array() && value.size() == size && std::all_of(value.begin(), value.end(), fitsFloat);
 }
 
-bool holdsInput(const nlohmann::json& input) {
-    if (!input.is_object() || !input.value("frame", nlohmann::json()).is_number_unsigned()) {
+// Frame numbers from the first frame played up to the last.
+bool isFrameOf(const nlohmann::json& frame, uint64_t endFrame) {
+    return frame.is_number_unsigned() && frame.get<uint64_t>() <= endFrame;
+}
+
+bool holdsInput(const nlohmann::json& input, uint64_t endFrame) {
+    if (!input.is_object() || !isFrameOf(input.value("frame", nlohmann::json()), endFrame)) {
         return false;
     }
     for (const char* kind : {"press", "move", "release"}) {
@@ -93,13 +105,35 @@ bool holdsInput(const nlohmann::json& input) {
         }
     }
     return (input.contains("click") && input["click"].is_string()) ||
-           (input.contains("key") && input["key"].is_number_integer()) ||
-           (input.contains("scroll") && input["scroll"].is_number());
+           (input.contains("key") && fitsInt(input["key"])) ||
+           (input.contains("scroll") && fitsFloat(input["scroll"]));
 }
 
-bool holdsMark(const nlohmann::json& mark) {
-    return mark.is_array() && mark.size() == 3 && mark[0].is_number_unsigned() &&
+bool holdsMark(const nlohmann::json& mark, uint64_t endFrame) {
+    return mark.is_array() && mark.size() == 3 && isFrameOf(mark[0], endFrame) &&
            mark[1].is_number_unsigned() && mark[2].is_string();
+}
+
+bool isScreen(const nlohmann::json& screen) {
+    return isNumberPair(screen, 2) &&
+           std::all_of(screen.begin(), screen.end(), [](const nlohmann::json& side) {
+               return side.get<double>() >= 1.0 && side.get<double>() <= widestScreen;
+           });
+}
+
+bool isLevelNumber(const nlohmann::json& level) {
+    return fitsInt(level) && level.get<int>() >= 1 && level.get<int>() <= mostLevels;
+}
+
+// The frames of the recording, counted from its start, within a day of play.
+std::string checkFrames(const nlohmann::json& in) {
+    const uint64_t start = in["startFrame"].get<uint64_t>();
+    const uint64_t end = in["endFrame"].get<uint64_t>();
+    if (end < start || end - start > mostReplayFrames) {
+        return "the replay's frames " + std::to_string(start) + " to " + std::to_string(end) +
+               " are not a recording of up to " + std::to_string(mostReplayFrames) + " frames";
+    }
+    return {};
 }
 
 // The game is built without exceptions, so a replay's shape is checked before it is read.
@@ -112,22 +146,31 @@ std::string checkShape(const nlohmann::json& in) {
             return std::string("the replay has no \"") + key + "\"";
         }
     }
+    if (std::string error = checkFrames(in); !error.empty()) {
+        return error;
+    }
+    if (in.contains("level") && !isLevelNumber(in["level"])) {
+        return "the replay's level " + in["level"].dump() + " is not a level number from 1 to " +
+               std::to_string(mostLevels);
+    }
     if (!in.value("level", nlohmann::json()).is_number_integer() ||
         !in.value("levelHash", nlohmann::json()).is_string() ||
-        !isNumberPair(in.value("screen", nlohmann::json()), 2) ||
-        !in.value("prefs", nlohmann::json()).is_object() ||
+        !isScreen(in.value("screen", nlohmann::json())) || !in.value("prefs", nlohmann::json()).is_object() ||
         !in.value("lessons", nlohmann::json(true)).is_boolean()) {
         return "the replay lacks its level, level hash, screen, prefs or lessons";
     }
     for (const auto& [key, value] : in["prefs"].items()) {
-        if (!value.is_string() && !value.is_number_integer()) {
-            return "pref \"" + key + "\" is neither text nor a whole number";
+        if (!value.is_string() && !fitsInt(value)) {
+            return "pref \"" + key + "\" is neither text nor a 32-bit whole number";
         }
     }
     const nlohmann::json inputs = in.value("inputs", nlohmann::json());
     const nlohmann::json views = in.value("views", nlohmann::json::array());
     const nlohmann::json marks = in.value("marks", nlohmann::json::array());
-    if (!inputs.is_array() || !std::all_of(inputs.begin(), inputs.end(), holdsInput)) {
+    const uint64_t endFrame = in["endFrame"].get<uint64_t>();
+    if (!inputs.is_array() || !std::all_of(inputs.begin(), inputs.end(), [endFrame](const auto& input) {
+            return holdsInput(input, endFrame);
+        })) {
         return "the replay's inputs are not a list of frames with a press, move, release, click, key or "
                "scroll";
     }
@@ -135,7 +178,9 @@ std::string checkShape(const nlohmann::json& in) {
         !std::all_of(views.begin(), views.end(), [](const auto& v) { return isNumberPair(v, 4); })) {
         return "the replay's views are not lists of four numbers";
     }
-    if (!marks.is_array() || !std::all_of(marks.begin(), marks.end(), holdsMark)) {
+    if (!marks.is_array() || !std::all_of(marks.begin(), marks.end(), [endFrame](const auto& mark) {
+            return holdsMark(mark, endFrame);
+        })) {
         return "the replay's marks are not lists of frame, input and state";
     }
     return {};

@@ -3,6 +3,7 @@
 #include "meta/SpinTime.h"
 #include "scenes/SceneSettings.h"
 #include "sim/JsonNesting.h"
+#include "sim/JsonNumbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,14 +20,6 @@ constexpr std::size_t deepestNesting = 64;
 // A board wider or taller than this no longer fits a phone screen, and every board pass costs
 // width x height.
 constexpr int widestBoard = 20;
-
-// Integers the game stores in 32 bits; anything larger would wrap to another number.
-bool fitsInt(const json& value) {
-    if (value.is_number_unsigned()) {
-        return value.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX);
-    }
-    return value.is_number_integer() && value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
-}
 
 bool readSeed(const json& value, uint64_t& seed) {
     if (!value.is_number_unsigned() && !(value.is_number_integer() && value.get<int64_t>() >= 0)) {

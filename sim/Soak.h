@@ -14,8 +14,9 @@ struct SoakOptions {
     int level = 0;
     uint64_t seed = 0;
     // Enough drags and time for a move level to run out of moves: most random drags make no line
-    // and are taken back without costing a move.
-    int drags = 2400;
+    // and are taken back without costing a move, and on the later levels' boards, with few moves
+    // to find, 2400 left a level of 32 moves with 5 still to play at 600 s.
+    int drags = 4800;
     double until = 600.0;
 };
 

@@ -19,7 +19,7 @@ void printHelp() {
               "  orchard-sim replay FILE     play a level recorded by the game again and print its\n"
               "                              report; says where it first differs from the recording\n"
               "  orchard-sim soak --level N --seed S [--drags K] [--until T]\n"
-              "                              play level N from seed S with K random drags (2400)\n"
+              "                              play level N from seed S with K random drags (4800)\n"
               "                              within T seconds (600) and print a one-line summary\n"
               "  orchard-sim play --level N|--all [--games K] [--bot NAME] [--jobs J] [--seed S]\n"
               "                   [--json FILE]\n"

@@ -59,7 +59,7 @@ void ControllerButtonMap::start() {
     Button::wire(btnMore, [this] { ButtonMoreGameClick(); });
     Button::wire(btnCloseMore, [this] { ButtonCloseMoreClick(); });
     Button::wire(btnBack, [this] { engine().loadScene(menuBuildIndex); });
-    showCounts();
+    showCounts(engine().log());
 }
 
 // Holding the back key asks for the menu on every frame until the scene changes.
@@ -67,12 +67,13 @@ void ControllerButtonMap::update() {
     if (engine().input().isKeyHeld(keys::escape)) {
         engine().loadScene(menuBuildIndex);
     }
-    showCounts();
+    showCounts(Log());
 }
 
-void ControllerButtonMap::showCounts() {
-    totalBasket = engine().prefs().getInt(Data::keyGio);
-    totalCoin = static_cast<float>(engine().prefs().getInt(Data::keyCoin));
+// A damaged count is told once, when the map opens, rather than on every frame.
+void ControllerButtonMap::showCounts(const Log& log) {
+    totalBasket = Data::GetCount(engine().prefs(), log, Data::keyGio);
+    totalCoin = static_cast<float>(Data::GetCount(engine().prefs(), log, Data::keyCoin));
     if (TextMesh* baskets = txtTotalBasket.get()) {
         baskets->text = std::to_string(totalBasket);
     }

@@ -11,6 +11,7 @@
 namespace orchard {
 
 class Engine;
+class Log;
 
 // The world map's buttons and counters: the level popup and its Play button, the shop, the
 // lucky spin, more games, the coins and baskets held, and back to the main menu.
@@ -56,7 +57,7 @@ public:
     bool isPopupOpen() const { return popupOpen; }
 
 private:
-    void showCounts();
+    void showCounts(const Log& log);
     void punch(const Weak<GameObject>& button);
     void popupAnimation(const char* trigger);
     Routine LoadLevel();

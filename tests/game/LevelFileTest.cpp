@@ -53,6 +53,17 @@ const LevelLimits smallBoard = limitsFor(2, 2, 3, 2);
 // The shipped levels are made for the 7 x 9 board and its eight panel kinds.
 const LevelLimits shippedBoard = limitsFor(7, 9, 8, 2);
 
+// A playable file on the small board with these members added.
+std::string onSmallBoard(const std::string& members) {
+    return R"({"loaiqua": ["apple", "pear"], "num": [0, 0, 0, 0], )" + members + "}";
+}
+
+// A fruit level on the small board whose one mission asks for this many pears.
+std::string missionAsking(const std::string& amount) {
+    return onSmallBoard(R"("targetFruit": true, "lstMissionFruitAmout": [{"name": "pear", "amount": )" +
+                        amount + "}]");
+}
+
 struct RefusedCase {
     const char* what;
     std::string text;
@@ -98,6 +109,35 @@ TEST(LevelFileTest, UnusableFilesAreRefusedWithTheirReason) {
          R"({"loaiqua": ["apple", "pear"], "targetFruit": true,
              "lstMissionFruitAmout": [{"name": "pear", "amount": 3}], "num": [0, 0, 0, 0]})",
          withoutIcon("pear"), "mission fruit \"pear\" has no icon"},
+        {"a negative mission count", missionAsking("-1"), smallBoard,
+         "mission fruit \"pear\" asks for -1; a mission asks for 0 to 999"},
+        {"a mission count past the largest", missionAsking("1000"), smallBoard,
+         "mission fruit \"pear\" asks for 1000"},
+        {"the largest int as a mission count", missionAsking("2147483647"), smallBoard,
+         "mission fruit \"pear\" asks for 2147483647"},
+        {"the smallest int as a mission count", missionAsking("-2147483648"), smallBoard,
+         "mission fruit \"pear\" asks for -2147483648"},
+        {"a 64-bit mission count", missionAsking("9223372036854775807"), smallBoard,
+         "member \"lstMissionFruitAmout[0].amount\": 9223372036854775807 is out of integer range"},
+        {"a 64-bit mission count as text", missionAsking("\"9223372036854775807\""), smallBoard,
+         "member \"lstMissionFruitAmout[0].amount\": expected integer, got string"},
+        {"negative fruit bombs", onSmallBoard(R"("soluongBom": -1)"), smallBoard,
+         "\"soluongBom\" is -1; a level has 0 to 999 fruit bombs"},
+        {"the largest int of fruit bombs", onSmallBoard(R"("soluongBom": 2147483647)"), smallBoard,
+         "\"soluongBom\" is 2147483647"},
+        {"a star score past the largest", onSmallBoard(R"("score1": 1, "score2": 2, "score3": 100000000)"),
+         smallBoard, "\"score3\" is 100000000; star scores run up to 99999999"},
+        {"the largest int as every star score",
+         onSmallBoard(R"("score1": 2147483647, "score2": 2147483647, "score3": 2147483647)"), smallBoard,
+         "\"score1\" is 2147483647"},
+        {"the smallest int as moves", onSmallBoard(R"("move": -2147483648)"), smallBoard,
+         "\"move\" is -2147483648"},
+        {"a 64-bit move count", onSmallBoard(R"("move": -9223372036854775808)"), smallBoard,
+         "member \"move\": -9223372036854775808 is out of integer range"},
+        {"a 64-bit worm count", onSmallBoard(R"("targetBug": true, "soluongSau": [18446744073709551615, 0])"),
+         smallBoard, "member \"soluongSau[0]\": 18446744073709551615 is out of integer range"},
+        {"seconds past the float range", onSmallBoard(R"("timeGiven": 1e300)"), smallBoard,
+         "member \"timeGiven\": 1e+300 is out of float range"},
     };
     for (const RefusedCase& refused : cases) {
         SCOPED_TRACE(refused.what);

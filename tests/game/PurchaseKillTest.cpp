@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -55,27 +54,8 @@ struct Round {
 // Lets the child buy until it has reported `purchases` times, then kills it wherever it is.
 Round buyThenKill(const std::string& path, int purchases, uint64_t seed) {
     Round round;
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return round;
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        buyUntilKilled(path, fds[1], seed);
-    }
-    close(fds[1]);
-    int count = 0;
-    while (round.reports < purchases && readReport(fds[0], count)) {
-        round.lastReported = count;
-        ++round.reports;
-    }
-    kill(child, SIGKILL);
-    while (readReport(fds[0], count)) {
-        round.lastReported = count;
-    }
-    close(fds[0]);
-    waitpid(child, &round.status, 0);
+    round.reports = runThenKill([&path, seed](int reportFd) { buyUntilKilled(path, reportFd, seed); },
+                                purchases, round.lastReported, round.status);
     return round;
 }
 

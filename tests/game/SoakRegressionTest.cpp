@@ -16,8 +16,11 @@ struct FailedOnce {
 const FailedOnce failedOnce[] = {
     {"a power emptied a swapped cell while the swap ran",
      {.level = 1, .seed = 1365, .drags = 800, .until = 400}},
-    {"a colour sweep aimed at a cell another power had emptied", {.level = 2, .seed = 28}},
-    {"the last move's cascade passed the target: won, but said out of moves", {.level = 1, .seed = 120}},
+    {"a colour sweep aimed at a cell another power had emptied", {.level = 2, .seed = 28, .drags = 2400}},
+    {"the last move's cascade passed the target: won, but said out of moves",
+     {.level = 1, .seed = 120, .drags = 2400}},
+    {"a level of few moves to find, with too few drags to play them all by 600 s",
+     {.level = 48, .seed = 1787}},
 };
 
 TEST(SoakRegression, PlaysThatOnceFailedEndCleanly) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace orchard;
 using namespace orchard::testing;
 
@@ -97,6 +99,12 @@ TEST(WorldMap, ShowsEachLevelAsTheProgressSays) {
         {"every level won", record({{-1, 1}, {-1, 2}, {-1, 3}}), {-1, -1, -1}, {1, 2, 3}, 3},
         {"made for a shorter map", record({{-1, 2}, {-1, 1}}), {-1, -1, 1}, {2, 1, 0}, 3},
         {"unreadable", "{oops", {1, 0, 0}, {0, 0, 0}, 1},
+        {"stars out of range", record({{-1, 4}, {-1, -1}, {-1, INT_MAX}}), {-1, -1, -1}, {3, 0, 3}, 3},
+        {"stars at the ends of the int range",
+         record({{-1, INT_MIN}, {-1, INT_MAX}, {1, INT_MIN}}),
+         {-1, -1, 1},
+         {0, 3, 0},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
