@@ -58,6 +58,7 @@ private:
     bool step();
     void watchEvents();
     bool boardIsSteady();
+    bool resultIsKnown();
 
     GameSetup setup;
     LevelBrief brief;
@@ -71,7 +72,6 @@ private:
     // Empty until the board is first looked at.
     std::optional<std::string> lastBoard;
     std::optional<bool> wonAtEnd;
-    bool resultIn = false;
 };
 
 // One whole game of the bot named `bot` (a name botNames() lists).
