@@ -46,9 +46,10 @@ const ordered* lastOfType(const ordered& events, const char* type) {
 }
 
 // The board's tokens, row after row, as one text: two boards give the same text exactly when
-// their reports' rows are the same, and it is made without a report's lists.
-std::string tokensOf(GameManager& gm) {
-    std::string tokens;
+// their reports' rows are the same, and it is made without a report's lists. It is written over
+// `tokens`, whose room is kept from one frame to the next.
+void writeTokens(GameManager& gm, std::string& tokens) {
+    tokens.clear();
     for (int y = gm.boardHeight - 1; y >= 0; --y) {
         for (int x = 0; x < gm.boardWidth; ++x) {
             tokens += tokenOf(gm.iBoard(x, y));
@@ -56,7 +57,6 @@ std::string tokensOf(GameManager& gm) {
         }
         tokens += '\n';
     }
-    return tokens;
 }
 
 int movesBefore(const ordered& events, double t) {
@@ -106,12 +106,15 @@ void BotGame::watchEvents() {
 }
 
 bool BotGame::boardIsSteady() {
-    std::string board = tokensOf(*run.level());
-    if (board == lastBoard) {
+    writeTokens(*run.level(), boardNow);
+    if (boardNow == lastBoard) {
         ++steadyFrames;
     } else {
         steadyFrames = 0;
-        lastBoard = std::move(board);
+        if (!lastBoard) {
+            lastBoard.emplace();
+        }
+        lastBoard->swap(boardNow);
     }
     return steadyFrames >= steadyFramesNeeded;
 }

@@ -71,6 +71,7 @@ private:
     int steadyFrames = 0;
     // Empty until the board is first looked at.
     std::optional<std::string> lastBoard;
+    std::string boardNow;
     std::optional<bool> wonAtEnd;
 };
 
