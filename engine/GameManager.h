@@ -208,7 +208,27 @@ private:
     void setGravityStep();
     Board* upstreamOf(Board& cell) const;
     Board* downstreamOf(Board& cell) const;
-    std::vector<Board*> downstreamWalk(int x, int y);
+    // The cells from one cell onwards the way pieces fall, the cell itself left out. The gravity is
+    // the one when the walk begins; the walk is made as it goes, for it runs in every gravity step.
+    class DownstreamWalk {
+    public:
+        struct End {};
+        struct Cell {
+            GameManager* gm;
+            int x, y, dx, dy;
+            Board* operator*() const { return &gm->iBoard(x, y); }
+            Cell& operator++() {
+                x += dx;
+                y += dy;
+                return *this;
+            }
+            bool operator!=(End) const { return gm->isInside(x, y); }
+        };
+        Cell first;
+        Cell begin() const { return first; }
+        End end() const { return {}; }
+    };
+    DownstreamWalk downstreamWalk(int x, int y);
     bool qualifiesAsDiagonalSource(Board* candidate) const;
     Board* findDiagonalSource(Board*& target, Board& source);
     void spawnInto(Board& cell, Vec3 spawnPoint, float stepTime);

@@ -50,8 +50,7 @@ Board* GameManager::downstreamOf(Board& cell) const {
 }
 
 // The cells a piece in {x, y} would still fall through, nearest first.
-std::vector<Board*> GameManager::downstreamWalk(int x, int y) {
-    std::vector<Board*> walk;
+GameManager::DownstreamWalk GameManager::downstreamWalk(int x, int y) {
     int dx = 0;
     int dy = 0;
     switch (currentGravity) {
@@ -68,10 +67,7 @@ std::vector<Board*> GameManager::downstreamWalk(int x, int y) {
         dx = 1;
         break;
     }
-    for (int cx = x + dx, cy = y + dy; isInside(cx, cy); cx += dx, cy += dy) {
-        walk.push_back(&iBoard(cx, cy));
-    }
-    return walk;
+    return {{this, x + dx, y + dy, dx, dy}};
 }
 
 void GameManager::dropPieces(int x, int y) {

@@ -3,8 +3,10 @@
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace orchard {
 
@@ -36,18 +38,35 @@ void MissionCounter::update() {
     }
 }
 
+namespace {
+
+// The counter looks every frame and its count seldom moves: a text already showing is left as it
+// is rather than made again.
+void showText(std::string& shown, std::string_view prefix, std::string_view digits) {
+    if (shown.size() != prefix.size() + digits.size() || !shown.starts_with(prefix) ||
+        !shown.ends_with(digits)) {
+        shown.assign(prefix);
+        shown.append(digits);
+    }
+}
+
+} // namespace
+
 void MissionCounter::show(const MissionCount& shown) {
     const int caught = shown.total - shown.left;
     const int step =
         shown.total > 0 ? static_cast<int>(std::lround(static_cast<double>(caught) * ringSteps / shown.total))
                         : 0;
     if (SpriteRenderer* art = ring.get()) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", step);
-        art->sprite = ringArt + digits;
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof digits, "%02d", step);
+        showText(art->sprite, ringArt, std::string_view(digits, static_cast<size_t>(length)));
     }
     if (TextMesh* words = toCatch.get()) {
-        words->text = shown.done() ? "" : std::to_string(shown.left);
+        char digits[16];
+        const char* end =
+            shown.done() ? digits : std::to_chars(digits, digits + sizeof digits, shown.left).ptr;
+        showText(words->text, {}, std::string_view(digits, static_cast<size_t>(end - digits)));
     }
     if (GameObject* mark = doneMark.get(); mark && shown.done()) {
         mark->setActive(true);

@@ -119,9 +119,11 @@ std::optional<Cascade> BoardModel::play(const BotMove& move) const {
 // row run crosses a column run leaves a bomb.
 std::vector<bool> BoardModel::lines(const Cells& cells, Cascade& cascade,
                                     std::vector<int>& newSpecials) const {
-    std::vector<bool> across(cells.size(), false);
-    std::vector<bool> down(cells.size(), false);
-    auto scan = [&](int count, int length, auto cellAt, std::vector<bool>& marks) {
+    // One mark a cell for each way its lines run: a cell in both is where a special is made.
+    constexpr unsigned char across = 1;
+    constexpr unsigned char down = 2;
+    std::vector<unsigned char> marks(cells.size(), 0);
+    auto scan = [&](int count, int length, auto cellAt, unsigned char way) {
         for (int line = 0; line < count; ++line) {
             int runStart = 0;
             for (int i = 1; i <= length; ++i) {
@@ -134,7 +136,7 @@ std::vector<bool> BoardModel::lines(const Cells& cells, Cascade& cascade,
                 }
                 if (coloured(first.kind) && i - runStart >= 3) {
                     for (int j = runStart; j < i; ++j) {
-                        marks[static_cast<size_t>(cellAt(line, j))] = true;
+                        marks[static_cast<size_t>(cellAt(line, j))] |= way;
                     }
                     if (i - runStart >= 4) {
                         ++cascade.specialsMade;
@@ -151,8 +153,8 @@ std::vector<bool> BoardModel::lines(const Cells& cells, Cascade& cascade,
         width, height, [this](int x, int row) { return at(x, row); }, down);
     std::vector<bool> gone(cells.size(), false);
     for (size_t i = 0; i < cells.size(); ++i) {
-        gone[i] = across[i] || down[i];
-        if (across[i] && down[i]) {
+        gone[i] = marks[i] != 0;
+        if (marks[i] == (across | down)) {
             ++cascade.specialsMade;
             newSpecials.push_back(static_cast<int>(i));
         }

@@ -18,8 +18,8 @@ constexpr int steadyFramesNeeded = 15;
 // waited on this long before the board is looked at again.
 constexpr int patienceFrames = 180;
 constexpr int idleFrames = 30;
-// Long enough after the level is over for its stars to land and its gameOver event to come; the
-// game stops at that event.
+// Long enough after the level is over for its stars to land and its gameOver event to come; a bot
+// game stops sooner, once the board has come to rest and the stars are settled.
 constexpr double afterEnd = 5.0;
 
 Plan planOf(const GameSetup& setup) {
@@ -46,9 +46,10 @@ const ordered* lastOfType(const ordered& events, const char* type) {
 }
 
 // The board's tokens, row after row, as one text: two boards give the same text exactly when
-// their reports' rows are the same, and it is made without a report's lists.
-std::string tokensOf(GameManager& gm) {
-    std::string tokens;
+// their reports' rows are the same, and it is made without a report's lists. It is written over
+// `tokens`, whose room is kept from one frame to the next.
+void writeTokens(GameManager& gm, std::string& tokens) {
+    tokens.clear();
     for (int y = gm.boardHeight - 1; y >= 0; --y) {
         for (int x = 0; x < gm.boardWidth; ++x) {
             tokens += tokenOf(gm.iBoard(x, y));
@@ -56,7 +57,6 @@ std::string tokensOf(GameManager& gm) {
         }
         tokens += '\n';
     }
-    return tokens;
 }
 
 int movesBefore(const ordered& events, double t) {
@@ -102,17 +102,19 @@ void BotGame::watchEvents() {
         if (type == "levelEnd") {
             wonAtEnd = events[eventsSeen]["won"].get<bool>();
         }
-        resultIn = resultIn || type == "gameOver";
     }
 }
 
 bool BotGame::boardIsSteady() {
-    std::string board = tokensOf(*run.level());
-    if (board == lastBoard) {
+    writeTokens(*run.level(), boardNow);
+    if (boardNow == lastBoard) {
         ++steadyFrames;
     } else {
         steadyFrames = 0;
-        lastBoard = std::move(board);
+        if (!lastBoard) {
+            lastBoard.emplace();
+        }
+        lastBoard->swap(boardNow);
     }
     return steadyFrames >= steadyFramesNeeded;
 }
@@ -170,14 +172,26 @@ void BotGame::replay(const std::vector<PlayedMove>& moves, int frame) {
     }
 }
 
+// Once the board is over, the score is final and only the stars are still to land one by one:
+// the result is known without watching them.
+bool BotGame::resultIsKnown() {
+    const GameManager* gm = run.level();
+    return gm && gm->gameState == GameState::GameOver;
+}
+
 GameResult BotGame::finish() {
     watchEvents();
-    while (running && !resultIn) {
+    while (running && !resultIsKnown()) {
         step();
         watchEvents();
     }
-    const ScenarioOutcome outcome = run.finish();
     GameResult result;
+    const WinningConditions* conditions = WinningConditions::of(run.game());
+    if (resultIsKnown() && conditions) {
+        result.won = conditions->wonAtEnd;
+        result.stars = conditions->starsFor(run.level()->score);
+    }
+    const ScenarioOutcome outcome = run.finish();
     result.level = setup.level;
     result.seed = setup.seed;
     result.refused = outcome.status == ScenarioOutcome::Status::levelRefused;
@@ -190,10 +204,6 @@ GameResult BotGame::finish() {
         if (brief.movesCounted) {
             result.movesLeft = brief.moves - movesBefore(events, (*end)["t"]);
         }
-    }
-    if (const ordered* over = lastOfType(events, "gameOver")) {
-        result.won = (*over)["won"].get<bool>();
-        result.stars = (*over)["stars"].get<int>();
     }
     return result;
 }

@@ -58,6 +58,7 @@ private:
     bool step();
     void watchEvents();
     bool boardIsSteady();
+    bool resultIsKnown();
 
     GameSetup setup;
     LevelBrief brief;
@@ -70,8 +71,8 @@ private:
     int steadyFrames = 0;
     // Empty until the board is first looked at.
     std::optional<std::string> lastBoard;
+    std::string boardNow;
     std::optional<bool> wonAtEnd;
-    bool resultIn = false;
 };
 
 // One whole game of the bot named `bot` (a name botNames() lists).
