@@ -67,7 +67,7 @@ private:
     // reaches past each edge of the screen: as far as the camera may shake from there.
     Vec3 backdropCamera;
     static constexpr int backdropMargin = 48;
-    static constexpr int largestRaster = 2048;
+    static constexpr int largestRaster = 1024;
     // One column of the background wash, for a screen this high with this margin.
     SDL_Texture* wash = nullptr;
     int washHeight = 0;

@@ -1,5 +1,7 @@
 #include "app/TextureCache.h"
 
+#include "app/TextSteps.h"
+
 #include "platform/Resources.h"
 
 #include <SDL_image.h>
@@ -15,9 +17,10 @@ namespace {
 
 // About a full-screen backdrop's worth of pictures several times over: enough that a level's
 // pictures at two window sizes stay, small enough for a phone.
-constexpr size_t mostTextureBytes = size_t{96} << 20;
+constexpr size_t mostTextureBytes = size_t{32} << 20;
 constexpr size_t bytesPerPixel = 4;
-constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Words growing on the screen pass a new height each frame; a dozen or so heights are in use at once.
+constexpr size_t mostOpenFonts = 24;
 
 std::vector<std::string> linesOf(const std::string& words) {
     std::vector<std::string> lines;
@@ -45,14 +48,11 @@ void blitCentred(SDL_Surface* line, SDL_Surface* canvas, int y) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder)
     : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)),
-      budget(mostTextureBytes) {}
+      budget(mostTextureBytes), fonts(mostOpenFonts) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries) {
         SDL_DestroyTexture(entry.texture);
-    }
-    for (auto& [size, font] : fonts) {
-        TTF_CloseFont(font);
     }
     for (auto& [bytes, made] : madePictures) {
         SDL_DestroyTexture(made.texture);
@@ -227,24 +227,6 @@ SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int 
     return canvas;
 }
 
-TTF_Font* TextureCache::font(int pixelHeight, int outline) {
-    auto found = fonts.find({pixelHeight, outline});
-    if (found != fonts.end()) {
-        return found->second;
-    }
-    TTF_Font* opened = TTF_OpenFont(fontFile, pixelHeight);
-    if (!opened && !fontMissingReported) {
-        std::fprintf(stderr, "orchard: no font at %s (%s); text is not shown\n", fontFile, TTF_GetError());
-        fontMissingReported = true;
-    }
-    if (opened) {
-        TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
-        TTF_SetFontOutline(opened, outline);
-    }
-    fonts[{pixelHeight, outline}] = opened;
-    return opened;
-}
-
 SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_Color color, int& width,
                                 int& height) {
     if (words.empty() || pixelHeight < 4) {
@@ -258,7 +240,7 @@ SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_C
         height = entry->height;
         return entry->texture;
     }
-    TTF_Font* face = font(pixelHeight);
+    TTF_Font* face = fonts.font(pixelHeight);
     if (!face) {
         return nullptr;
     }
@@ -276,8 +258,8 @@ SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_C
 SDL_Surface* TextureCache::outline(const std::string& words, int pixelHeight, SDL_Color color,
                                    SDL_Color rim) {
     const int thickness = std::max(1, pixelHeight / 14);
-    TTF_Font* plain = font(pixelHeight);
-    TTF_Font* rimmed = font(pixelHeight, thickness);
+    TTF_Font* plain = fonts.font(pixelHeight);
+    TTF_Font* rimmed = fonts.font(pixelHeight, thickness);
     if (!plain || !rimmed) {
         return nullptr;
     }
@@ -315,19 +297,21 @@ SDL_Texture* TextureCache::outlinedText(const std::string& words, int pixelHeigh
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
                std::to_string(c.a);
     };
+    const int stepped = steppedTextHeight(pixelHeight);
     const std::string key =
-        "o|" + words + "|" + std::to_string(pixelHeight) + "|" + rgba(color) + "|" + rgba(rim);
+        "o|" + words + "|" + std::to_string(stepped) + "|" + rgba(color) + "|" + rgba(rim);
+    const auto shrunk = [&](int side) { return side * pixelHeight / stepped; };
     if (Entry* entry = recall(key)) {
-        width = entry->width;
-        height = entry->height;
+        width = shrunk(entry->width);
+        height = shrunk(entry->height);
         return entry->texture;
     }
-    SDL_Surface* surface = outline(words, pixelHeight, color, rim);
+    SDL_Surface* surface = outline(words, stepped, color, rim);
     if (!surface) {
         return nullptr;
     }
-    width = surface->w;
-    height = surface->h;
+    width = shrunk(surface->w);
+    height = shrunk(surface->h);
     return remember(key, surface);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FontShelf.h"
 #include "app/TextureBudget.h"
 
 #include <SDL.h>
@@ -38,7 +39,9 @@ public:
     SDL_Texture* picture(const std::shared_ptr<const std::string>& bytes);
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
-    // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture.
+    // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture,
+    // made a little taller than asked (see steppedTextHeight): width and height are the size to
+    // draw it at.
     SDL_Texture* outlinedText(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim,
                               int& width, int& height);
 
@@ -52,7 +55,6 @@ private:
     SDL_Surface* rasterise(const std::string& path, int width, int height);
     SDL_Texture* remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner = {});
     Entry* recall(const std::string& key);
-    TTF_Font* font(int pixelHeight, int outline = 0);
     SDL_Surface* outline(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim);
     void keep(const std::string& key, const Entry& entry);
 
@@ -62,13 +64,12 @@ private:
     std::unordered_map<std::string, Entry> entries;
     TextureBudget budget;
     std::map<std::string, std::string> spriteFiles;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    FontShelf fonts;
     struct Made {
         std::weak_ptr<const std::string> bytes;
         SDL_Texture* texture = nullptr;
     };
     std::map<const std::string*, Made> madePictures;
-    bool fontMissingReported = false;
 };
 
 } // namespace orchard
