@@ -16,6 +16,9 @@ constexpr int ownPagesFrom = 128 * 1024;
 void giveLargeBlocksTheirOwnPages() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    // Pictures are made on the raster worker and freed on the drawing thread: one heap for both,
+    // rather than one each, each holding free space the other cannot use.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
