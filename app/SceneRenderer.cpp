@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace orchard {
@@ -29,7 +30,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
     : renderer(renderer), engine(engine), textures(renderer, engine.resources(), std::move(assetsFolder)) {}
 
 SceneRenderer::~SceneRenderer() {
-    SDL_DestroyTexture(backdrop);
+    SDL_DestroyTexture(shown.texture);
+    SDL_DestroyTexture(fresh.texture);
     SDL_DestroyTexture(wash);
 }
 
@@ -100,51 +102,135 @@ std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vecto
 // The backdrop is repainted only when its renderers change, which is rare (a broken panel, a
 // resized window); every other frame it is one opaque copy, the cheapest full-screen draw. It is
 // painted with a margin round the screen and placed by where the camera stood then, so a shaking
-// camera only moves the copy instead of repainting it every frame.
+// camera only moves the copy instead of repainting it every frame. Painting a whole board of
+// tiles takes longer than a frame, so a new backdrop is painted a few sprites a frame while the
+// one before is still shown, stretched to the screen while the window is being resized.
 void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView& view) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    WorldView paintedView = view;
-    paintedView.camera = backdropCamera;
-    int shiftX = static_cast<int>(std::lround((backdropCamera.x - view.camera.x) * view.pixelsPerUnit));
-    int shiftY = static_cast<int>(std::lround((view.camera.y - backdropCamera.y) * view.pixelsPerUnit));
-    const bool shiftFits = std::abs(shiftX) <= backdropMargin && std::abs(shiftY) <= backdropMargin;
-    if (!backdrop || backdropWidth != width || backdropHeight != height || !shiftFits ||
-        backdropPlan(items, paintedView) != painted) {
-        backdropCamera = view.camera;
-        paintBackdrop(backdropPlan(items, view), width, height);
-        shiftX = 0;
-        shiftY = 0;
+    const auto planFrom = [&](const Backdrop& backdrop) {
+        WorldView seen = view;
+        seen.camera = backdrop.camera;
+        return backdropPlan(items, seen);
+    };
+    const SDL_Point shift = shiftOf(view);
+    const bool shiftFits = std::abs(shift.x) <= backdropMargin && std::abs(shift.y) <= backdropMargin;
+    const bool resized = shown.width != width || shown.height != height;
+    const bool ownSizesCame = shown.fromStandIns && textures.rastersArrived() != shown.arrivals;
+    const std::vector<Painted> plan = planFrom(shown);
+    const bool stale = !shown.texture || resized || !shiftFits || ownSizesCame || plan != shown.plan;
+    // Only a resize, or art of the new size coming in, waits; a change of the game's backdrop
+    // (a broken panel, a new scene) or a camera gone past the margin is painted at once.
+    const bool gradual =
+        shown.texture && shiftFits && (resized || ownSizesCame) && sameSprites(plan, shown.plan);
+    if (stale && !(gradual && textures.resizeInProgress())) {
+        if (!fresh.texture || fresh.width != width || fresh.height != height ||
+            planFrom(fresh) != fresh.plan) {
+            startBackdrop(backdropPlan(items, view), view.camera, width, height);
+        }
+        if (paintBackdrop(gradual ? backdropStep : std::numeric_limits<double>::infinity())) {
+            std::swap(shown, fresh);
+            SDL_DestroyTexture(fresh.texture);
+            fresh = {};
+        }
     }
-    if (backdrop) {
-        const SDL_Rect part{backdropMargin - shiftX, backdropMargin - shiftY, width, height};
-        SDL_RenderCopy(renderer, backdrop, &part, nullptr);
-    } else {
-        paintWash(width, height, 0);
+    for (const Painted& each : shown.plan) {
+        textures.keepWarm(each.sprite, each.place.w, each.place.h);
     }
+    showBackdrop(width, height, shiftOf(view));
 }
 
-void SceneRenderer::paintBackdrop(std::vector<Painted> plan, int width, int height) {
-    SDL_DestroyTexture(backdrop);
-    backdrop = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 width + 2 * backdropMargin, height + 2 * backdropMargin);
-    backdropWidth = width;
-    backdropHeight = height;
-    painted = std::move(plan);
-    if (!backdrop || SDL_SetRenderTarget(renderer, backdrop) != 0) {
+// How far (pixels) the camera has moved since the shown backdrop was painted.
+SDL_Point SceneRenderer::shiftOf(const WorldView& view) const {
+    return {static_cast<int>(std::lround((shown.camera.x - view.camera.x) * view.pixelsPerUnit)),
+            static_cast<int>(std::lround((view.camera.y - shown.camera.y) * view.pixelsPerUnit))};
+}
+
+bool SceneRenderer::sameSprites(const std::vector<Painted>& a, const std::vector<Painted>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Painted& x, const Painted& y) {
+        return x.renderer == y.renderer && x.sprite == y.sprite;
+    });
+}
+
+void SceneRenderer::showBackdrop(int width, int height, SDL_Point shift) {
+    if (!shown.texture) {
+        paintWash(width, height, 0);
         return;
     }
-    paintWash(width, height, backdropMargin);
-    for (const Painted& each : painted) {
-        if (SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h)) {
-            const SDL_Rect place{each.place.x + backdropMargin, each.place.y + backdropMargin, each.place.w,
-                                 each.place.h};
-            SDL_RenderCopy(renderer, texture, nullptr, &place);
+    if (shown.width != width || shown.height != height) {
+        const SDL_Rect part{backdropMargin, backdropMargin, shown.width, shown.height};
+        SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
+        return;
+    }
+    const SDL_Rect part{backdropMargin - std::clamp(shift.x, -backdropMargin, backdropMargin),
+                        backdropMargin - std::clamp(shift.y, -backdropMargin, backdropMargin), width, height};
+    SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
+}
+
+void SceneRenderer::startBackdrop(std::vector<Painted> plan, Vec3 camera, int width, int height) {
+    if (!fresh.texture || fresh.width != width || fresh.height != height) {
+        SDL_DestroyTexture(fresh.texture);
+        fresh.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          width + 2 * backdropMargin, height + 2 * backdropMargin);
+        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_NONE);
+    }
+    fresh.plan = std::move(plan);
+    fresh.camera = camera;
+    fresh.width = width;
+    fresh.height = height;
+    fresh.done = 0;
+    fresh.rowsDone = 0;
+    fresh.washed = false;
+    fresh.fromStandIns = false;
+    fresh.arrivals = textures.rastersArrived();
+}
+
+// One band of rows of a sprite on the fresh backdrop: the board alone takes longer to copy than a
+// frame has. False once the sprite is all painted.
+bool SceneRenderer::paintBand(SDL_Texture* texture, const SDL_Rect& place, int fromRow) {
+    if (fromRow >= place.h) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int rows = std::min(backdropBand, place.h - fromRow);
+    const int top = fromRow * textureHeight / place.h;
+    const SDL_Rect part{0, top, textureWidth, std::max(1, (fromRow + rows) * textureHeight / place.h - top)};
+    const SDL_Rect band{place.x + backdropMargin, place.y + backdropMargin + fromRow, place.w, rows};
+    SDL_RenderCopy(renderer, texture, &part, &band);
+    return true;
+}
+
+// Paints on the fresh backdrop until `milliseconds` have gone; true once it is all painted.
+bool SceneRenderer::paintBackdrop(double milliseconds) {
+    if (!fresh.texture || SDL_SetRenderTarget(renderer, fresh.texture) != 0) {
+        return false;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto spent = [start] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (!fresh.washed) {
+        paintWash(fresh.width, fresh.height, backdropMargin);
+        fresh.washed = true;
+    }
+    const uint64_t notMadeBefore = textures.notMadeYetGiven();
+    while (fresh.done < fresh.plan.size() && spent() < milliseconds) {
+        const Painted& each = fresh.plan[fresh.done];
+        SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h);
+        if (texture && paintBand(texture, each.place, fresh.rowsDone)) {
+            fresh.rowsDone += backdropBand;
+        } else {
+            ++fresh.done;
+            fresh.rowsDone = 0;
         }
     }
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+    fresh.fromStandIns = fresh.fromStandIns || textures.notMadeYetGiven() != notMadeBefore;
+    return fresh.done == fresh.plan.size();
 }
 
 // A cover reaching far past every edge of the screen (the shade behind a card) would be
@@ -313,6 +399,7 @@ void SceneRenderer::drawGrid(const WorldView& view) {
 }
 
 void SceneRenderer::draw() {
+    textures.startFrame();
     const WorldView view = WorldView::of(engine);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const std::vector<Item> items = visibleItems();
