@@ -124,7 +124,9 @@ void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView
     // (a broken panel, a new scene) or a camera gone past the margin is painted at once.
     const bool gradual =
         shown.texture && shiftFits && (resized || ownSizesCame) && sameSprites(plan, shown.plan);
-    if (stale && !(gradual && textures.resizeInProgress())) {
+    const bool patched = stale && shown.texture && !resized && shiftFits && !ownSizesCame && !fresh.texture &&
+                         patchBackdrop(plan);
+    if (stale && !patched && !(gradual && textures.resizeInProgress())) {
         if (!fresh.texture || fresh.width != width || fresh.height != height ||
             planFrom(fresh) != fresh.plan) {
             startBackdrop(backdropPlan(items, view), view.camera, width, height);
@@ -139,6 +141,45 @@ void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView
         textures.keepWarm(each.sprite, each.place.w, each.place.h);
     }
     showBackdrop(width, height, shiftOf(view));
+}
+
+// A change of a few backdrop sprites (a broken panel) is painted over the part of the shown
+// backdrop they cover, wash and every sprite there again, rather than the whole board of tiles.
+// False, and nothing painted, when the change covers too much of the screen for that to pay.
+bool SceneRenderer::patchBackdrop(const std::vector<Painted>& plan) {
+    SDL_Rect changed{0, 0, 0, 0};
+    const auto addChanges = [&changed](const std::vector<Painted>& from, const std::vector<Painted>& to) {
+        for (const Painted& each : from) {
+            if (std::find(to.begin(), to.end(), each) == to.end()) {
+                SDL_UnionRect(&changed, &each.place, &changed);
+            }
+        }
+    };
+    addChanges(plan, shown.plan);
+    addChanges(shown.plan, plan);
+    if (SDL_RectEmpty(&changed) || changed.w * changed.h * 4 > shown.width * shown.height ||
+        SDL_SetRenderTarget(renderer, shown.texture) != 0) {
+        return false;
+    }
+    const SDL_Rect clip{changed.x + backdropMargin, changed.y + backdropMargin, changed.w, changed.h};
+    SDL_RenderSetClipRect(renderer, &clip);
+    paintWash(shown.width, shown.height, backdropMargin);
+    const uint64_t notMadeBefore = textures.notMadeYetGiven();
+    for (const Painted& each : plan) {
+        SDL_Texture* texture = SDL_HasIntersection(&each.place, &changed)
+                                   ? textures.sprite(each.sprite, each.place.w, each.place.h)
+                                   : nullptr;
+        if (texture) {
+            const SDL_Rect place{each.place.x + backdropMargin, each.place.y + backdropMargin, each.place.w,
+                                 each.place.h};
+            SDL_RenderCopy(renderer, texture, nullptr, &place);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    shown.plan = plan;
+    shown.fromStandIns = shown.fromStandIns || textures.notMadeYetGiven() != notMadeBefore;
+    return true;
 }
 
 // How far (pixels) the camera has moved since the shown backdrop was painted.

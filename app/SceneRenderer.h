@@ -63,6 +63,7 @@ private:
     };
     void drawBackdrop(const std::vector<Item>& items, const WorldView& view);
     static bool sameSprites(const std::vector<Painted>& a, const std::vector<Painted>& b);
+    bool patchBackdrop(const std::vector<Painted>& plan);
     SDL_Point shiftOf(const WorldView& view) const;
     void showBackdrop(int width, int height, SDL_Point shift);
     void startBackdrop(std::vector<Painted> plan, Vec3 camera, int width, int height);
