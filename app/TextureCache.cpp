@@ -148,7 +148,7 @@ void TextureCache::madeArt(const std::string& family, Uint64 since) {
 // While the window is being resized every size asked for is gone a frame later: nothing is
 // asked until it settles, and then only the size still wanted.
 void TextureCache::awaitArt(RasterWorker::Wish wish) {
-    if (allowance.resizeInProgress()) {
+    if (allowance.resizeInProgress() || wish.file.empty()) {
         return;
     }
     std::string& asked = awaited[wish.family];

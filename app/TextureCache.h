@@ -43,7 +43,8 @@ public:
     // keeps it for when that picture is painted again.
     void keepWarm(const std::string& path, int width, int height);
 
-    // Null when the sprite has no file or cannot be read (reported once).
+    // Null when the sprite has no file or cannot be read (reported once), and for the few frames
+    // a large picture with nothing to stand in for it takes on the worker.
     SDL_Texture* sprite(const std::string& path, int width, int height);
     // The same picture without its fully transparent margin, which costs as much to draw as the
     // picture itself; `inner` is where the trimmed part sits inside width x height.
