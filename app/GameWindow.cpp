@@ -3,7 +3,9 @@
 #include "app/AdPlaceholders.h"
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
+#include "app/HeapHabits.h"
 #include "app/InputMapper.h"
+#include "app/ResizeSettle.h"
 #include "app/SaveNotice.h"
 #include "app/SceneRenderer.h"
 #include "app/WindowMemory.h"
@@ -86,6 +88,12 @@ void toggleGrid(SceneRenderer& scene, Engine& game) {
         gm->showCorners = gm->showGrid = gm->showPaddedTile = scene.showGrid;
     }
 }
+
+// How long a window keeps one size before a drag is taken as over.
+constexpr Uint64 resizeStillFor = 300;
+// Pictures let go while playing (words that changed, pieces that stopped pulsing) leave holes
+// among small blocks; the heap is trimmed now and then as well as after each resize.
+constexpr Uint64 trimEvery = 20000;
 
 // Keeps the drawing size, the camera and the pointer scale in line with the window.
 void fitToWindow(SDL_Window* window, SDL_Renderer* renderer, GameSession& session, InputMapper& input) {
@@ -199,9 +207,10 @@ AppOptions windowOptions(const AppOptions& options, const GameSession& session) 
 }
 
 void handleWindowEvent(const SDL_WindowEvent& event, SDL_Window* window, SDL_Renderer* renderer,
-                       GameSession& session, InputMapper& input, WindowKeeper& keeper) {
+                       GameSession& session, InputMapper& input, WindowKeeper& keeper, ResizeSettle& settle) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         fitToWindow(window, renderer, session, input);
+        settle.resized(SDL_GetTicks64());
     }
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_MOVED) {
         keeper.changed();
@@ -211,6 +220,7 @@ void handleWindowEvent(const SDL_WindowEvent& event, SDL_Window* window, SDL_Ren
 } // namespace
 
 int playInWindow(const AppOptions& options) {
+    giveLargeBlocksTheirOwnPages();
     SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl.ok || !hasRealDisplay()) {
         std::fprintf(stderr,
@@ -235,6 +245,8 @@ int playInWindow(const AppOptions& options) {
         FrameStepper stepper(session);
         WindowKeeper keeper(window, session.engine().prefs());
         CameraWatch cameras;
+        ResizeSettle settle(resizeStillFor);
+        Uint64 trimDue = trimEvery;
         cameras.cameraIsNew(session.engine());
         fitToWindow(window, renderer, session, input);
         for (bool running = true; running;) {
@@ -251,7 +263,7 @@ int playInWindow(const AppOptions& options) {
                 } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) {
                     session.engine().input().setKeyHeld(keys::escape, false);
                 } else if (event.type == SDL_WINDOWEVENT) {
-                    handleWindowEvent(event.window, window, renderer, session, input, keeper);
+                    handleWindowEvent(event.window, window, renderer, session, input, keeper, settle);
                 } else if (!session.isReplaying() && !adverts.handle(event)) {
                     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
                         session.notePress();
@@ -267,6 +279,10 @@ int playInWindow(const AppOptions& options) {
                 fitToWindow(window, renderer, session, input);
             }
             keeper.update();
+            if (settle.settled(SDL_GetTicks64()) || SDL_GetTicks64() >= trimDue) {
+                trimHeap();
+                trimDue = SDL_GetTicks64() + trimEvery;
+            }
             scene.draw();
             adverts.draw();
             saveNotice.draw(session.saveProblem());

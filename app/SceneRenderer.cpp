@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace orchard {
@@ -30,7 +31,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
 
 SceneRenderer::~SceneRenderer() {
     SDL_DestroyTexture(scratch);
-    SDL_DestroyTexture(backdrop);
+    SDL_DestroyTexture(shown.texture);
+    SDL_DestroyTexture(fresh.texture);
     SDL_DestroyTexture(wash);
 }
 
@@ -102,51 +104,176 @@ std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vecto
 // The backdrop is repainted only when its renderers change, which is rare (a broken panel, a
 // resized window); every other frame it is one opaque copy, the cheapest full-screen draw. It is
 // painted with a margin round the screen and placed by where the camera stood then, so a shaking
-// camera only moves the copy instead of repainting it every frame.
+// camera only moves the copy instead of repainting it every frame. Painting a whole board of
+// tiles takes longer than a frame, so a new backdrop is painted a few sprites a frame while the
+// one before is still shown, stretched to the screen while the window is being resized.
 void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView& view) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    WorldView paintedView = view;
-    paintedView.camera = backdropCamera;
-    int shiftX = static_cast<int>(std::lround((backdropCamera.x - view.camera.x) * view.pixelsPerUnit));
-    int shiftY = static_cast<int>(std::lround((view.camera.y - backdropCamera.y) * view.pixelsPerUnit));
-    const bool shiftFits = std::abs(shiftX) <= backdropMargin && std::abs(shiftY) <= backdropMargin;
-    if (!backdrop || backdropWidth != width || backdropHeight != height || !shiftFits ||
-        backdropPlan(items, paintedView) != painted) {
-        backdropCamera = view.camera;
-        paintBackdrop(backdropPlan(items, view), width, height);
-        shiftX = 0;
-        shiftY = 0;
+    const auto planFrom = [&](const Backdrop& backdrop) {
+        WorldView seen = view;
+        seen.camera = backdrop.camera;
+        return backdropPlan(items, seen);
+    };
+    const SDL_Point shift = shiftOf(view);
+    const bool shiftFits = std::abs(shift.x) <= backdropMargin && std::abs(shift.y) <= backdropMargin;
+    const bool resized = shown.width != width || shown.height != height;
+    const bool ownSizesCame = shown.fromStandIns && textures.rastersArrived() != shown.arrivals;
+    const std::vector<Painted> plan = planFrom(shown);
+    const bool stale = !shown.texture || resized || !shiftFits || ownSizesCame || plan != shown.plan;
+    // Only a resize, or art of the new size coming in, waits; a change of the game's backdrop
+    // (a broken panel, a new scene) or a camera gone past the margin is painted at once.
+    const bool gradual =
+        shown.texture && shiftFits && (resized || ownSizesCame) && sameSprites(plan, shown.plan);
+    const bool patched = stale && shown.texture && !resized && shiftFits && !ownSizesCame && !fresh.texture &&
+                         patchBackdrop(plan);
+    if (stale && !patched && !(gradual && textures.resizeInProgress())) {
+        if (!fresh.texture || fresh.width != width || fresh.height != height ||
+            planFrom(fresh) != fresh.plan) {
+            startBackdrop(backdropPlan(items, view), view.camera, width, height);
+        }
+        if (paintBackdrop(gradual ? backdropStep : std::numeric_limits<double>::infinity())) {
+            std::swap(shown, fresh);
+            SDL_DestroyTexture(fresh.texture);
+            fresh = {};
+        }
     }
-    if (backdrop) {
-        const SDL_Rect part{backdropMargin - shiftX, backdropMargin - shiftY, width, height};
-        SDL_RenderCopy(renderer, backdrop, &part, nullptr);
-    } else {
-        paintWash(width, height, 0);
+    for (const Painted& each : shown.plan) {
+        textures.keepWarm(each.sprite, each.place.w, each.place.h);
     }
+    showBackdrop(width, height, shiftOf(view));
 }
 
-void SceneRenderer::paintBackdrop(std::vector<Painted> plan, int width, int height) {
-    SDL_DestroyTexture(backdrop);
-    backdrop = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 width + 2 * backdropMargin, height + 2 * backdropMargin);
-    backdropWidth = width;
-    backdropHeight = height;
-    painted = std::move(plan);
-    if (!backdrop || SDL_SetRenderTarget(renderer, backdrop) != 0) {
-        return;
+// A change of a few backdrop sprites (a broken panel) is painted over the part of the shown
+// backdrop they cover, wash and every sprite there again, rather than the whole board of tiles.
+// False, and nothing painted, when the change covers too much of the screen for that to pay.
+bool SceneRenderer::patchBackdrop(const std::vector<Painted>& plan) {
+    SDL_Rect changed{0, 0, 0, 0};
+    const auto addChanges = [&changed](const std::vector<Painted>& from, const std::vector<Painted>& to) {
+        for (const Painted& each : from) {
+            if (std::find(to.begin(), to.end(), each) == to.end()) {
+                SDL_UnionRect(&changed, &each.place, &changed);
+            }
+        }
+    };
+    addChanges(plan, shown.plan);
+    addChanges(shown.plan, plan);
+    if (SDL_RectEmpty(&changed) || changed.w * changed.h * 4 > shown.width * shown.height ||
+        SDL_SetRenderTarget(renderer, shown.texture) != 0) {
+        return false;
     }
-    paintWash(width, height, backdropMargin);
-    for (const Painted& each : painted) {
-        if (SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h)) {
+    const SDL_Rect clip{changed.x + backdropMargin, changed.y + backdropMargin, changed.w, changed.h};
+    SDL_RenderSetClipRect(renderer, &clip);
+    paintWash(shown.width, shown.height, backdropMargin);
+    const uint64_t notMadeBefore = textures.notMadeYetGiven();
+    for (const Painted& each : plan) {
+        SDL_Texture* texture = SDL_HasIntersection(&each.place, &changed)
+                                   ? textures.sprite(each.sprite, each.place.w, each.place.h)
+                                   : nullptr;
+        if (texture) {
             const SDL_Rect place{each.place.x + backdropMargin, each.place.y + backdropMargin, each.place.w,
                                  each.place.h};
             SDL_RenderCopy(renderer, texture, nullptr, &place);
         }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+    shown.plan = plan;
+    shown.fromStandIns = shown.fromStandIns || textures.notMadeYetGiven() != notMadeBefore;
+    return true;
+}
+
+// How far (pixels) the camera has moved since the shown backdrop was painted.
+SDL_Point SceneRenderer::shiftOf(const WorldView& view) const {
+    return {static_cast<int>(std::lround((shown.camera.x - view.camera.x) * view.pixelsPerUnit)),
+            static_cast<int>(std::lround((view.camera.y - shown.camera.y) * view.pixelsPerUnit))};
+}
+
+bool SceneRenderer::sameSprites(const std::vector<Painted>& a, const std::vector<Painted>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Painted& x, const Painted& y) {
+        return x.renderer == y.renderer && x.sprite == y.sprite;
+    });
+}
+
+void SceneRenderer::showBackdrop(int width, int height, SDL_Point shift) {
+    if (!shown.texture) {
+        paintWash(width, height, 0);
+        return;
+    }
+    if (shown.width != width || shown.height != height) {
+        const SDL_Rect part{backdropMargin, backdropMargin, shown.width, shown.height};
+        SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
+        return;
+    }
+    const SDL_Rect part{backdropMargin - std::clamp(shift.x, -backdropMargin, backdropMargin),
+                        backdropMargin - std::clamp(shift.y, -backdropMargin, backdropMargin), width, height};
+    SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
+}
+
+void SceneRenderer::startBackdrop(std::vector<Painted> plan, Vec3 camera, int width, int height) {
+    if (!fresh.texture || fresh.width != width || fresh.height != height) {
+        SDL_DestroyTexture(fresh.texture);
+        fresh.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          width + 2 * backdropMargin, height + 2 * backdropMargin);
+        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_NONE);
+    }
+    fresh.plan = std::move(plan);
+    fresh.camera = camera;
+    fresh.width = width;
+    fresh.height = height;
+    fresh.done = 0;
+    fresh.rowsDone = 0;
+    fresh.washed = false;
+    fresh.fromStandIns = false;
+    fresh.arrivals = textures.rastersArrived();
+}
+
+// One band of rows of a sprite on the fresh backdrop: the board alone takes longer to copy than a
+// frame has. False once the sprite is all painted.
+bool SceneRenderer::paintBand(SDL_Texture* texture, const SDL_Rect& place, int fromRow) {
+    if (fromRow >= place.h) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int rows = std::min(backdropBand, place.h - fromRow);
+    const int top = fromRow * textureHeight / place.h;
+    const SDL_Rect part{0, top, textureWidth, std::max(1, (fromRow + rows) * textureHeight / place.h - top)};
+    const SDL_Rect band{place.x + backdropMargin, place.y + backdropMargin + fromRow, place.w, rows};
+    SDL_RenderCopy(renderer, texture, &part, &band);
+    return true;
+}
+
+// Paints on the fresh backdrop until `milliseconds` have gone; true once it is all painted.
+bool SceneRenderer::paintBackdrop(double milliseconds) {
+    if (!fresh.texture || SDL_SetRenderTarget(renderer, fresh.texture) != 0) {
+        return false;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto spent = [start] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (!fresh.washed) {
+        paintWash(fresh.width, fresh.height, backdropMargin);
+        fresh.washed = true;
+    }
+    const uint64_t notMadeBefore = textures.notMadeYetGiven();
+    while (fresh.done < fresh.plan.size() && spent() < milliseconds) {
+        const Painted& each = fresh.plan[fresh.done];
+        SDL_Texture* texture = textures.sprite(each.sprite, each.place.w, each.place.h);
+        if (texture && paintBand(texture, each.place, fresh.rowsDone)) {
+            fresh.rowsDone += backdropBand;
+        } else {
+            ++fresh.done;
+            fresh.rowsDone = 0;
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    fresh.fromStandIns = fresh.fromStandIns || textures.notMadeYetGiven() != notMadeBefore;
+    return fresh.done == fresh.plan.size();
 }
 
 // A cover reaching far past every edge of the screen (the shade behind a card) would be
@@ -206,13 +333,16 @@ void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w
     }
     const bool plain = tint.r == 0xff && tint.g == 0xff && tint.b == 0xff && tint.a == 0xff;
     SDL_Rect inner{};
-    SDL_Texture* texture = plain ? textures.trimmedSprite(sprite.sprite, w, h, inner)
-                                 : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
+    SDL_Texture* texture = plain ? nullptr : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
+    const SDL_Color drawnWith = texture ? SDL_Color{0xff, 0xff, 0xff, 0xff} : tint;
+    if (!texture) {
+        texture = textures.trimmedSprite(sprite.sprite, w, h, inner);
+    }
     if (!texture) {
         return;
     }
-    SDL_SetTextureColorMod(texture, 0xff, 0xff, 0xff);
-    SDL_SetTextureAlphaMod(texture, 0xff);
+    SDL_SetTextureColorMod(texture, drawnWith.r, drawnWith.g, drawnWith.b);
+    SDL_SetTextureAlphaMod(texture, drawnWith.a);
     const SDL_Rect place{static_cast<int>(std::lround(centre.x - w / 2.f)) + inner.x,
                          static_cast<int>(std::lround(centre.y - h / 2.f)) + inner.y, inner.w, inner.h};
     SDL_RenderCopy(renderer, texture, nullptr, &place);
@@ -307,29 +437,23 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
 void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre) {
     const SDL_Color rim{0x3a, 0x1c, 0x0c, 0xff};
     const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b), 0xff};
-    const int made = madeTextHeight(label, pixelHeight);
     int width = 0;
     int height = 0;
-    SDL_Texture* words = textures.outlinedText(label.text, made, colour, rim, width, height);
+    SDL_Texture* words = textures.outlinedText(label.text, pixelHeight, colour, rim, width, height);
     if (!words) {
         return;
     }
-    SDL_SetTextureAlphaMod(words, channel(label.color.a));
-    if (made == pixelHeight) {
-        const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
-                              static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
-        SDL_RenderCopy(renderer, words, nullptr, &target);
-        return;
-    }
-    const float shrink = static_cast<float>(pixelHeight) / static_cast<float>(made);
-    const int shrunkW = std::max(1, static_cast<int>(std::lround(width * shrink)));
-    const int shrunkH = std::max(1, static_cast<int>(std::lround(height * shrink)));
-    if (SDL_Texture* shrunk = shrunkCopy(words, shrunkW, shrunkH)) {
-        SDL_SetTextureAlphaMod(shrunk, channel(label.color.a));
-        const SDL_Rect part{0, 0, shrunkW, shrunkH};
-        const SDL_Rect target{static_cast<int>(std::lround(centre.x - shrunkW / 2.f)),
-                              static_cast<int>(std::lround(centre.y - shrunkH / 2.f)), shrunkW, shrunkH};
-        SDL_RenderCopy(renderer, shrunk, &part, &target);
+    int madeWidth = 0;
+    int madeHeight = 0;
+    SDL_QueryTexture(words, nullptr, nullptr, &madeWidth, &madeHeight);
+    const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
+                          static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
+    SDL_Texture* shown =
+        madeWidth == width && madeHeight == height ? words : shrunkCopy(words, width, height);
+    if (shown) {
+        SDL_SetTextureAlphaMod(shown, channel(label.color.a));
+        const SDL_Rect part{0, 0, width, height};
+        SDL_RenderCopy(renderer, shown, &part, &target);
     }
 }
 
@@ -359,23 +483,6 @@ SDL_Texture* SceneRenderer::shrunkCopy(SDL_Texture* words, int w, int h) {
     return scratch;
 }
 
-// Rimmed words are slow to make, a couple of milliseconds for a banner, and a growing banner is a
-// new size every frame. While a label's size changes it is drawn shrunk from the nearest of a few
-// sizes at or above it; a label first shown, or holding still, is made at its own size, sharp.
-int SceneRenderer::madeTextHeight(const TextMesh& label, int pixelHeight) {
-    const auto last = textHeights.find(&label);
-    const bool still = last == textHeights.end() || last->second == pixelHeight;
-    seenTextHeights[&label] = pixelHeight;
-    if (still) {
-        return pixelHeight;
-    }
-    float step = smallestTextStep;
-    while (step < static_cast<float>(pixelHeight)) {
-        step *= textStepGrowth;
-    }
-    return static_cast<int>(std::ceil(step));
-}
-
 void SceneRenderer::drawGrid(const WorldView& view) {
     for (VisualizedGrid* grid : engine.activeScene().findComponents<VisualizedGrid>()) {
         for (const VisualizedGrid::Line& line : grid->drawingPass()) {
@@ -389,6 +496,7 @@ void SceneRenderer::drawGrid(const WorldView& view) {
 }
 
 void SceneRenderer::draw() {
+    textures.startFrame();
     const WorldView view = WorldView::of(engine);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const std::vector<Item> items = visibleItems();
@@ -414,8 +522,6 @@ void SceneRenderer::draw() {
     if (showGrid) {
         drawGrid(view);
     }
-    textHeights.swap(seenTextHeights);
-    seenTextHeights.clear();
 }
 
 } // namespace orchard

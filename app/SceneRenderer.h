@@ -47,15 +47,36 @@ private:
                    a.place.y == b.place.y && a.place.w == b.place.w && a.place.h == b.place.h;
         }
     };
+    // A backdrop painted, or being painted, for a plan seen from a camera.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        std::vector<Painted> plan;
+        Vec3 camera;
+        int width = 0;
+        int height = 0;
+        // The wash goes first, then the plan's sprites in order, each in bands of rows.
+        bool washed = false;
+        size_t done = 0;
+        int rowsDone = 0;
+        // Painted while some of its pictures were not made at their size yet: painted again as
+        // the worker's come in.
+        bool fromStandIns = false;
+        uint64_t arrivals = 0;
+    };
     void drawBackdrop(const std::vector<Item>& items, const WorldView& view);
-    void paintBackdrop(std::vector<Painted> plan, int width, int height);
+    static bool sameSprites(const std::vector<Painted>& a, const std::vector<Painted>& b);
+    bool patchBackdrop(const std::vector<Painted>& plan);
+    SDL_Point shiftOf(const WorldView& view) const;
+    void showBackdrop(int width, int height, SDL_Point shift);
+    void startBackdrop(std::vector<Painted> plan, Vec3 camera, int width, int height);
+    bool paintBackdrop(double milliseconds);
+    bool paintBand(SDL_Texture* texture, const SDL_Rect& place, int fromRow);
     void paintWash(int width, int height, int margin);
     void drawSprite(const Item& item, const WorldView& view);
     void drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h);
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
     void drawText(const Item& item, const WorldView& view);
     void drawOutlinedText(const TextMesh& label, int pixelHeight, Vec3 centre);
-    int madeTextHeight(const TextMesh& label, int pixelHeight);
     SDL_Texture* shrunkCopy(SDL_Texture* words, int w, int h);
     void drawGrid(const WorldView& view);
     std::vector<Item> visibleItems() const;
@@ -64,30 +85,25 @@ private:
     SDL_Renderer* renderer;
     Engine& engine;
     TextureCache textures;
-    // The screen's wash with every backdrop renderer painted in, copied opaque each frame.
-    SDL_Texture* backdrop = nullptr;
-    int backdropWidth = 0;
-    int backdropHeight = 0;
-    // Where the camera stood when the backdrop was painted, and how far (pixels) the backdrop
-    // reaches past each edge of the screen: as far as the camera may shake from there.
-    Vec3 backdropCamera;
+    // The screen's wash with every backdrop renderer painted in, copied opaque each frame, and
+    // the next one while it is painted. How far (pixels) a backdrop reaches past each edge of the
+    // screen: as far as the camera may shake from where it stood when the backdrop was painted.
+    Backdrop shown;
+    Backdrop fresh;
     static constexpr int backdropMargin = 48;
-    static constexpr int largestRaster = 2048;
+    // What painting a new backdrop may take of each frame (milliseconds).
+    static constexpr double backdropStep = 3.0;
+    static constexpr int backdropBand = 96;
+    static constexpr int largestRaster = 1024;
     static constexpr int opacityStep = 15;
     // One column of the background wash, for a screen this high with this margin.
     SDL_Texture* wash = nullptr;
     int washHeight = 0;
     int washMargin = 0;
-    std::vector<Painted> painted;
-    // Each rimmed label's height in pixels last frame, and this frame's as they are drawn.
-    std::unordered_map<const TextMesh*, int> textHeights;
-    std::unordered_map<const TextMesh*, int> seenTextHeights;
     // Where shrunk words are stretched before they are blended; it only ever grows.
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0;
     int scratchHeight = 0;
-    static constexpr float smallestTextStep = 8.f;
-    static constexpr float textStepGrowth = 1.25f;
 };
 
 } // namespace orchard

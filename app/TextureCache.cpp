@@ -1,23 +1,46 @@
 #include "app/TextureCache.h"
 
+#include "app/Rasterise.h"
+#include "app/TextSteps.h"
 #include "platform/Resources.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace orchard {
 
 namespace {
 
-// About a full-screen backdrop's worth of pictures several times over: enough that a level's
-// pictures at two window sizes stay, small enough for a phone.
-constexpr size_t mostTextureBytes = size_t{96} << 20;
+// A level's pictures at a phone-sized window, with room for some of the size before while a
+// resize settles; the whole game stays under 128 MB with them.
+constexpr size_t mostTextureBytes = size_t{24} << 20;
 constexpr size_t bytesPerPixel = 4;
-constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Words growing on the screen pass a new height each frame; a dozen or so heights are in use at once.
+constexpr size_t mostOpenFonts = 24;
+// What a frame may spend making words and turned pieces while stand-ins wait, out of its 16 ms.
+constexpr double makingPerFrame = 2.0;
+// How long the window keeps one size before the art of that size is made.
+constexpr uint64_t resizeStillFor = 250;
+// Art this many pixels or more takes a few milliseconds or more to rasterise.
+constexpr int smallestLargeArt = 160 * 160;
+constexpr double slowArtMilliseconds = 2.0;
+
+std::string sizeOf(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string rgbaOf(SDL_Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
+}
+
+// `side` of a picture made for `madeFor`, when drawn for `asked`.
+int scaled(int side, int asked, int madeFor) {
+    return madeFor > 0 ? side * asked / madeFor : side;
+}
 
 std::vector<std::string> linesOf(const std::string& words) {
     std::vector<std::string> lines;
@@ -45,14 +68,11 @@ void blitCentred(SDL_Surface* line, SDL_Surface* canvas, int y) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder)
     : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)),
-      budget(mostTextureBytes) {}
+      budget(mostTextureBytes), fonts(mostOpenFonts), allowance(makingPerFrame, resizeStillFor) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries) {
         SDL_DestroyTexture(entry.texture);
-    }
-    for (auto& [size, font] : fonts) {
-        TTF_CloseFont(font);
     }
     for (auto& [bytes, made] : madePictures) {
         SDL_DestroyTexture(made.texture);
@@ -77,8 +97,65 @@ SDL_Texture* TextureCache::picture(const std::shared_ptr<const std::string>& byt
     return made.texture;
 }
 
+void TextureCache::startFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    allowance.startFrame(SDL_GetTicks64(), width, height);
+    const Uint64 since = SDL_GetPerformanceCounter();
+    for (RasterWorker::Made& arrived : worker.takeMade()) {
+        const RasterWorker::Wish& wish = arrived.wish;
+        const auto waits = awaited.find(wish.family);
+        if (waits != awaited.end() && waits->second == wish.key) {
+            awaited.erase(waits);
+        }
+        if (arrived.surface) {
+            remember(wish.key, wish.family, arrived.surface, arrived.inner, {wish.width, wish.height});
+            ++arrivals;
+        }
+    }
+    made(since);
+}
+
+void TextureCache::keepWarm(const std::string& path, int width, int height) {
+    budget.use("s|" + path + "|" + sizeOf(width, height));
+}
+
 TextureCache::Entry* TextureCache::recall(const std::string& key) {
     return budget.use(key) ? &entries.at(key) : nullptr;
+}
+
+TextureCache::Entry* TextureCache::standInFor(const std::string& family) {
+    const auto found = newest.find(family);
+    return found == newest.end() ? nullptr : recall(found->second);
+}
+
+// Small art is made at once while the frame has time: a piece pulsing on the screen drawn from a
+// stand-in would take the software renderer's slow scaling path every frame. Large art always
+// goes to the worker, since one such picture takes longer than several frames.
+bool TextureCache::makesNow(const std::string& family, int width, int height, bool standInOnHand) const {
+    return allowance.firstFrame() || (width * height <= smallestLargeArt && !slowArt.contains(family) &&
+                                      allowance.mayMake(standInOnHand));
+}
+
+// Art whose file takes long to read (many shapes) goes to the worker from then on, whatever its size.
+void TextureCache::madeArt(const std::string& family, Uint64 since) {
+    if (made(since) > slowArtMilliseconds) {
+        slowArt.insert(family);
+    }
+}
+
+// While the window is being resized every size asked for is gone a frame later: nothing is
+// asked until it settles, and then only the size still wanted.
+void TextureCache::awaitArt(RasterWorker::Wish wish) {
+    if (allowance.resizeInProgress() || wish.file.empty()) {
+        return;
+    }
+    std::string& asked = awaited[wish.family];
+    if (asked != wish.key) {
+        asked = wish.key;
+        worker.ask(std::move(wish));
+    }
 }
 
 // The textures let go go before the new one is kept, so the bytes in use never pass the budget by
@@ -88,112 +165,113 @@ void TextureCache::keep(const std::string& key, const Entry& entry) {
     for (const std::string& letGo : budget.keep(key, bytes)) {
         const auto gone = entries.find(letGo);
         SDL_DestroyTexture(gone->second.texture);
+        const auto family = newest.find(gone->second.family);
+        if (family != newest.end() && family->second == letGo) {
+            newest.erase(family);
+        }
         entries.erase(gone);
     }
     entries[key] = entry;
 }
 
-SDL_Texture* TextureCache::remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner) {
+double TextureCache::made(Uint64 since) {
+    const double milliseconds = static_cast<double>(SDL_GetPerformanceCounter() - since) * 1000.0 /
+                                static_cast<double>(SDL_GetPerformanceFrequency());
+    allowance.made(milliseconds);
+    return milliseconds;
+}
+
+SDL_Texture* TextureCache::remember(const std::string& key, const std::string& family, SDL_Surface* surface,
+                                    SDL_Rect inner, SDL_Point madeFor) {
     if (!surface) {
         return nullptr;
     }
+    // The worker's picture of a size made here meanwhile, when nothing stood in for it.
+    if (Entry* kept = recall(key)) {
+        SDL_FreeSurface(surface);
+        return kept->texture;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const Entry entry{texture, surface->w, surface->h, inner};
+    const Entry entry{texture, surface->w, surface->h, inner, madeFor, family};
     SDL_FreeSurface(surface);
     if (!texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     keep(key, entry);
+    newest[family] = key;
     return texture;
 }
 
-SDL_Surface* TextureCache::rasterise(const std::string& path, int width, int height) {
+std::string TextureCache::fileOf(const std::string& path) {
     auto file = spriteFiles.find(path);
     if (file == spriteFiles.end()) {
         file = spriteFiles.emplace(path, resources.findSprite(path).value_or("")).first;
     }
-    if (file->second.empty()) {
-        return nullptr;
+    return file->second.empty() ? std::string() : assetsFolder + "/" + file->second;
+}
+
+SDL_Texture* TextureCache::exactSprite(const std::string& path, int width, int height) {
+    const std::string key = "s|" + path + "|" + sizeOf(width, height);
+    if (Entry* entry = recall(key)) {
+        return entry->texture;
     }
-    const std::string fullPath = assetsFolder + "/" + file->second;
-    SDL_RWops* source = SDL_RWFromFile(fullPath.c_str(), "rb");
-    if (!source) {
-        return nullptr;
-    }
-    const bool vector =
-        file->second.size() > 4 && file->second.compare(file->second.size() - 4, 4, ".svg") == 0;
-    SDL_Surface* loaded = vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
-    SDL_RWclose(source);
-    if (!loaded) {
-        return nullptr;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return converted;
+    const std::string file = fileOf(path);
+    return file.empty() ? nullptr
+                        : remember(key, "s|" + path, rasteriseFile(file, width, height),
+                                   {0, 0, width, height}, {width, height});
 }
 
 SDL_Texture* TextureCache::sprite(const std::string& path, int width, int height) {
     if (width < 1 || height < 1 || path.empty()) {
         return nullptr;
     }
-    const std::string key = "s|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string key = "s|" + path + "|" + sizeOf(width, height);
     if (Entry* entry = recall(key)) {
         return entry->texture;
     }
-    return remember(key, rasterise(path, width, height), {0, 0, width, height});
-}
-
-namespace {
-
-// The smallest rectangle holding every pixel that is not fully transparent.
-SDL_Rect visiblePart(const SDL_Surface* surface) {
-    int left = surface->w;
-    int top = surface->h;
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if (row[x] >> 24) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+    const std::string family = "s|" + path;
+    Entry* standIn = standInFor(family);
+    if (!makesNow(family, width, height, standIn)) {
+        awaitArt({key, family, fileOf(path), width, height, false});
+        ++notYetMade;
+        return standIn ? standIn->texture : nullptr;
     }
-    return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    const Uint64 since = SDL_GetPerformanceCounter();
+    SDL_Texture* texture = exactSprite(path, width, height);
+    madeArt(family, since);
+    return texture;
 }
-
-} // namespace
 
 SDL_Texture* TextureCache::trimmedSprite(const std::string& path, int width, int height, SDL_Rect& inner) {
     if (width < 1 || height < 1 || path.empty()) {
         return nullptr;
     }
-    const std::string key = "c|" + path + "|" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string key = "c|" + path + "|" + sizeOf(width, height);
     if (Entry* entry = recall(key)) {
         inner = entry->inner;
         return entry->texture;
     }
-    SDL_Surface* whole = rasterise(path, width, height);
-    if (!whole) {
-        return nullptr;
+    const std::string family = "c|" + path;
+    const RasterWorker::Wish wish{key, family, fileOf(path), width, height, true};
+    Entry* standIn = standInFor(family);
+    if (!makesNow(family, width, height, standIn)) {
+        awaitArt(wish);
+        ++notYetMade;
+        if (!standIn) {
+            return nullptr;
+        }
+        const SDL_Point from = standIn->madeFor;
+        inner = {scaled(standIn->inner.x, width, from.x), scaled(standIn->inner.y, height, from.y),
+                 scaled(standIn->inner.w, width, from.x), scaled(standIn->inner.h, height, from.y)};
+        return standIn->texture;
     }
-    inner = visiblePart(whole);
-    if (inner.w == 0) {
-        SDL_FreeSurface(whole);
-        return nullptr;
-    }
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, inner.w, inner.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (part) {
-        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(whole, &inner, part, nullptr);
-    }
-    SDL_FreeSurface(whole);
-    return remember(key, part, inner);
+    const Uint64 since = SDL_GetPerformanceCounter();
+    SDL_Surface* part =
+        wish.file.empty() ? nullptr : visiblePartOf(rasteriseFile(wish.file, width, height), inner);
+    SDL_Texture* texture = remember(key, family, part, inner, {width, height});
+    madeArt(family, since);
+    return texture;
 }
 
 SDL_Texture* TextureCache::tintedSprite(const std::string& path, int width, int height, SDL_Color tint,
@@ -205,8 +283,10 @@ SDL_Texture* TextureCache::tintedSprite(const std::string& path, int width, int 
         inner = entry->inner;
         return entry->texture;
     }
+    // A stand-in from another size is not worth a tinted copy: the caller tints it as it draws.
+    const uint64_t missedBefore = notYetMade;
     SDL_Texture* plain = trimmedSprite(path, width, height, inner);
-    if (!plain) {
+    if (!plain || notYetMade != missedBefore) {
         return nullptr;
     }
     SDL_Texture* canvas =
@@ -228,15 +308,40 @@ SDL_Texture* TextureCache::tintedSprite(const std::string& path, int width, int 
     return canvas;
 }
 
+// Turned from the upright picture at the same size; until that has been made, the picture turned
+// at another size stands in.
 SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int height, int degrees,
                                         int& side) {
     side = static_cast<int>(std::ceil(std::hypot(width, height)));
-    const std::string key = "r|" + path + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" +
-                            std::to_string(degrees);
+    const std::string key = "r|" + path + "|" + sizeOf(width, height) + "|" + std::to_string(degrees);
     if (Entry* entry = recall(key)) {
         return entry->texture;
     }
-    SDL_Texture* upright = sprite(path, width, height);
+    const std::string family = "r|" + path + "|" + std::to_string(degrees);
+    const std::string uprightKey = "s|" + path + "|" + sizeOf(width, height);
+    const RasterWorker::Wish upright{uprightKey, "s|" + path, fileOf(path), width, height, false};
+    const bool uprightOnHand = budget.use(uprightKey);
+    if (!uprightOnHand || !allowance.mayMake(true)) {
+        if (Entry* standIn = standInFor(family)) {
+            if (!uprightOnHand) {
+                awaitArt(upright);
+            }
+            ++notYetMade;
+            return standIn->texture;
+        }
+        if (!uprightOnHand && !makesNow("s|" + path, width, height, false)) {
+            awaitArt(upright);
+            ++notYetMade;
+            return nullptr;
+        }
+    }
+    return turn(path, width, height, degrees, side);
+}
+
+SDL_Texture* TextureCache::turn(const std::string& path, int width, int height, int degrees, int side) {
+    const Uint64 since = SDL_GetPerformanceCounter();
+    SDL_Texture* upright = exactSprite(path, width, height);
+    const std::string key = "r|" + path + "|" + sizeOf(width, height) + "|" + std::to_string(degrees);
     if (!upright) {
         return nullptr;
     }
@@ -255,26 +360,11 @@ SDL_Texture* TextureCache::turnedSprite(const std::string& path, int width, int 
     SDL_SetTextureAlphaMod(upright, 255);
     SDL_RenderCopyEx(renderer, upright, nullptr, &centred, degrees, nullptr, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer, previous);
-    keep(key, Entry{canvas, side, side});
+    const std::string family = "r|" + path + "|" + std::to_string(degrees);
+    keep(key, Entry{canvas, side, side, {}, {width, height}, family});
+    newest[family] = key;
+    made(since);
     return canvas;
-}
-
-TTF_Font* TextureCache::font(int pixelHeight, int outline) {
-    auto found = fonts.find({pixelHeight, outline});
-    if (found != fonts.end()) {
-        return found->second;
-    }
-    TTF_Font* opened = TTF_OpenFont(fontFile, pixelHeight);
-    if (!opened && !fontMissingReported) {
-        std::fprintf(stderr, "orchard: no font at %s (%s); text is not shown\n", fontFile, TTF_GetError());
-        fontMissingReported = true;
-    }
-    if (opened) {
-        TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
-        TTF_SetFontOutline(opened, outline);
-    }
-    fonts[{pixelHeight, outline}] = opened;
-    return opened;
 }
 
 SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_Color color, int& width,
@@ -282,25 +372,31 @@ SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_C
     if (words.empty() || pixelHeight < 4) {
         return nullptr;
     }
-    const std::string key = "t|" + words + "|" + std::to_string(pixelHeight) + "|" + std::to_string(color.r) +
-                            "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
-                            std::to_string(color.a);
-    if (Entry* entry = recall(key)) {
-        width = entry->width;
-        height = entry->height;
+    const std::string family = "t|" + words + "|" + rgbaOf(color);
+    const std::string key = family + "|" + std::to_string(pixelHeight);
+    Entry* entry = recall(key);
+    if (!entry && !allowance.mayMake(true) && (entry = standInFor(family))) {
+        ++notYetMade;
+    }
+    if (entry) {
+        width = scaled(entry->width, pixelHeight, entry->madeFor.y);
+        height = scaled(entry->height, pixelHeight, entry->madeFor.y);
         return entry->texture;
     }
-    TTF_Font* face = font(pixelHeight);
+    TTF_Font* face = fonts.font(pixelHeight);
     if (!face) {
         return nullptr;
     }
+    const Uint64 since = SDL_GetPerformanceCounter();
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, words.c_str(), color, 0);
     if (!surface) {
         return nullptr;
     }
     width = surface->w;
     height = surface->h;
-    return remember(key, surface);
+    SDL_Texture* texture = remember(key, family, surface, {}, {0, pixelHeight});
+    made(since);
+    return texture;
 }
 
 // An outlined font draws each line taller than the plain one, so wrapped lines of the two would
@@ -308,8 +404,8 @@ SDL_Texture* TextureCache::text(const std::string& words, int pixelHeight, SDL_C
 SDL_Surface* TextureCache::outline(const std::string& words, int pixelHeight, SDL_Color color,
                                    SDL_Color rim) {
     const int thickness = std::max(1, pixelHeight / 14);
-    TTF_Font* plain = font(pixelHeight);
-    TTF_Font* rimmed = font(pixelHeight, thickness);
+    TTF_Font* plain = fonts.font(pixelHeight);
+    TTF_Font* rimmed = fonts.font(pixelHeight, thickness);
     if (!plain || !rimmed) {
         return nullptr;
     }
@@ -343,24 +439,25 @@ SDL_Texture* TextureCache::outlinedText(const std::string& words, int pixelHeigh
     if (words.empty() || pixelHeight < 4) {
         return nullptr;
     }
-    const auto rgba = [](SDL_Color c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-               std::to_string(c.a);
-    };
-    const std::string key =
-        "o|" + words + "|" + std::to_string(pixelHeight) + "|" + rgba(color) + "|" + rgba(rim);
-    if (Entry* entry = recall(key)) {
-        width = entry->width;
-        height = entry->height;
-        return entry->texture;
+    const int stepped = steppedTextHeight(pixelHeight);
+    const std::string family = "o|" + words + "|" + rgbaOf(color) + "|" + rgbaOf(rim);
+    const std::string key = family + "|" + std::to_string(stepped);
+    Entry* entry = recall(key);
+    if (!entry && !allowance.mayMake(true) && (entry = standInFor(family))) {
+        ++notYetMade;
     }
-    SDL_Surface* surface = outline(words, pixelHeight, color, rim);
-    if (!surface) {
+    if (!entry) {
+        const Uint64 since = SDL_GetPerformanceCounter();
+        remember(key, family, outline(words, stepped, color, rim), {}, {0, stepped});
+        made(since);
+        entry = recall(key);
+    }
+    if (!entry) {
         return nullptr;
     }
-    width = surface->w;
-    height = surface->h;
-    return remember(key, surface);
+    width = scaled(entry->width, pixelHeight, entry->madeFor.y);
+    height = scaled(entry->height, pixelHeight, entry->madeFor.y);
+    return entry->texture;
 }
 
 } // namespace orchard

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/FontShelf.h"
+#include "app/RasterAllowance.h"
+#include "app/RasterWorker.h"
 #include "app/TextureBudget.h"
 
 #include <SDL.h>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace orchard {
@@ -16,7 +20,9 @@ namespace orchard {
 class Resources;
 
 // Pictures and words as textures, made at the size they are drawn and kept for reuse.
-// SVG art is rasterised at that size, so it stays sharp at any window size.
+// SVG art is rasterised at that size, so it stays sharp at any window size. A picture already
+// made at another size stands in, drawn scaled, while its new size is made: art on a worker
+// thread once the window has stopped being resized, words a few a frame (see RasterAllowance).
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder);
@@ -24,7 +30,21 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null when the sprite has no file or cannot be read (reported once).
+    // Before each frame is drawn: takes in the art the worker has made since.
+    void startFrame();
+    // How many times a picture was asked for before its size was made (a stand-in or nothing was
+    // given), and how many pictures have come from the worker: a picture painted while some of its
+    // parts were not made yet is painted again as they come.
+    uint64_t notMadeYetGiven() const { return notYetMade; }
+    uint64_t rastersArrived() const { return arrivals; }
+    // While the window is being resized: what is drawn now is gone a frame later.
+    bool resizeInProgress() const { return allowance.resizeInProgress(); }
+    // Marks a sprite that was drawn into a picture of its own as still in use, so the cache
+    // keeps it for when that picture is painted again.
+    void keepWarm(const std::string& path, int width, int height);
+
+    // Null when the sprite has no file or cannot be read (reported once), and for the few frames
+    // a large picture with nothing to stand in for it takes on the worker.
     SDL_Texture* sprite(const std::string& path, int width, int height);
     // The same picture without its fully transparent margin, which costs as much to draw as the
     // picture itself; `inner` is where the trimmed part sits inside width x height.
@@ -44,7 +64,9 @@ public:
     SDL_Texture* picture(const std::shared_ptr<const std::string>& bytes);
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
-    // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture.
+    // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture,
+    // made a little taller than asked (see steppedTextHeight): width and height are the size to
+    // draw it at.
     SDL_Texture* outlinedText(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim,
                               int& width, int& height);
 
@@ -54,13 +76,24 @@ private:
         int width = 0;
         int height = 0;
         SDL_Rect inner{};
+        // The size it was made for (words: their height), which a stand-in is scaled from.
+        SDL_Point madeFor{};
+        // The same picture at any size, of which the newest made stands in for sizes not made yet.
+        std::string family;
     };
-    SDL_Surface* rasterise(const std::string& path, int width, int height);
-    SDL_Texture* remember(const std::string& key, SDL_Surface* surface, SDL_Rect inner = {});
+    std::string fileOf(const std::string& path);
+    SDL_Texture* remember(const std::string& key, const std::string& family, SDL_Surface* surface,
+                          SDL_Rect inner, SDL_Point madeFor);
     Entry* recall(const std::string& key);
-    TTF_Font* font(int pixelHeight, int outline = 0);
+    Entry* standInFor(const std::string& family);
+    bool makesNow(const std::string& family, int width, int height, bool standInOnHand) const;
+    void madeArt(const std::string& family, Uint64 since);
+    void awaitArt(RasterWorker::Wish wish);
+    SDL_Texture* exactSprite(const std::string& path, int width, int height);
+    SDL_Texture* turn(const std::string& path, int width, int height, int degrees, int side);
     SDL_Surface* outline(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim);
     void keep(const std::string& key, const Entry& entry);
+    double made(Uint64 since);
 
     SDL_Renderer* renderer;
     const Resources& resources;
@@ -68,13 +101,21 @@ private:
     std::unordered_map<std::string, Entry> entries;
     TextureBudget budget;
     std::map<std::string, std::string> spriteFiles;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    FontShelf fonts;
     struct Made {
         std::weak_ptr<const std::string> bytes;
         SDL_Texture* texture = nullptr;
     };
     std::map<const std::string*, Made> madePictures;
-    bool fontMissingReported = false;
+    // The newest picture made of each family, and the size asked of the worker for it.
+    std::unordered_map<std::string, std::string> newest;
+    std::unordered_map<std::string, std::string> awaited;
+    std::unordered_set<std::string> slowArt;
+    RasterAllowance allowance;
+    uint64_t notYetMade = 0;
+    uint64_t arrivals = 0;
+    // Declared last, so it is stopped first.
+    RasterWorker worker;
 };
 
 } // namespace orchard
