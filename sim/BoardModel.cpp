@@ -9,6 +9,10 @@ namespace orchard {
 namespace {
 
 constexpr int lockedPanel = 2;
+// A rock or ice holds its cell fast: what stands there neither moves, matches nor lets anything
+// fall through, so to the model it is a wall until it breaks.
+constexpr int rockPanel = 3;
+constexpr int icePanel = 4;
 constexpr char emptied = 'e';
 
 bool coloured(char kind) {
@@ -45,10 +49,14 @@ BoardModel::BoardModel(const std::vector<std::string>& rows, const std::vector<s
                 const bool hasColour = token.size() == 2 && token[0] != 'W';
                 piece = {token[0], hasColour ? token[1] - '0' : -1};
             }
+            const int panel = row < panels.size() && static_cast<size_t>(x) < panels[row].size()
+                                  ? panels[row][static_cast<size_t>(x)]
+                                  : 0;
+            if (panel == rockPanel || panel == icePanel) {
+                piece = {' ', -1};
+            }
             start.push_back(piece);
-            const bool panelLocked = row < panels.size() && static_cast<size_t>(x) < panels[row].size() &&
-                                     panels[row][static_cast<size_t>(x)] == lockedPanel;
-            locked.push_back(panelLocked);
+            locked.push_back(panel == lockedPanel);
             ++x;
             begin = end + 1;
         }

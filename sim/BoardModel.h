@@ -26,7 +26,8 @@ struct Cascade {
 // one colour go, line pieces clear their row or column, bombs the cells around them, a five the
 // fruit of one colour; four in a line leave a special, and the pieces above fall into the gaps.
 // Fruit that would come in from above is unknown and makes no line. Cells without a piece ('.')
-// hold nothing and let nothing through; locked cells (panel 2) do not move.
+// hold nothing and let nothing through, and so do rocks and ice (panels 3, 4); locked cells
+// (panel 2) do not move.
 class BoardModel {
 public:
     BoardModel(const std::vector<std::string>& rows, const std::vector<std::vector<int>>& panels);
