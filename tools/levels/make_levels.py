@@ -52,6 +52,10 @@ def L(number, goal, board, fruits, amount, moves=0, seconds=0, bombs=0):
 
 # goal: score (with moves), time (score against the clock), fruit (catch fruit), worms, bombs
 # (score while fruit bombs tick). amount: the score to reach, or the fruit or worms to bring in.
+# A worm comes home in only about 60 % of the greedy bot's games with five fruits, whatever the
+# board, so worm levels begin where the curve comes down to that; fewer moves or a sixth fruit
+# make later ones harder. Four fruits would make them easy, but some games of those keep the bot
+# searching for minutes.
 DESIGNS = [
     L(4, "score", "corners", 5, amount=2650, moves=22),
     L(5, "fruit", "full", 5, amount=41, moves=30),
