@@ -198,6 +198,10 @@ public:
     void increaseScore(int num, int x, int y);
     void increaseScore(int num, const ArrayRef& arrayRef) { increaseScore(num, arrayRef[0], arrayRef[1]); }
 
+    // The cell a piece falls into this one from, by the current gravity; none on the edge new
+    // pieces drop in from.
+    Board* upstreamOf(const Board& cell) const;
+
 private:
     // Every board setup of the level accepts its level file.
     bool levelAccepted();
@@ -206,7 +210,6 @@ private:
     Routine lockJustCreatedRoutine(int x, int y, float time);
     Routine mergePiecesRoutine(int posX1, int posY1, int posX2, int posY2, bool both);
     void setGravityStep();
-    Board* upstreamOf(Board& cell) const;
     Board* downstreamOf(Board& cell) const;
     // The cells from one cell onwards the way pieces fall, the cell itself left out. The gravity is
     // the one when the walk begins; the walk is made as it goes, for it runs in every gravity step.

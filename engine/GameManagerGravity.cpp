@@ -31,7 +31,7 @@ void GameManager::setGravityStep() {
     }
 }
 
-Board* GameManager::upstreamOf(Board& cell) const {
+Board* GameManager::upstreamOf(const Board& cell) const {
     switch (currentGravity) {
     case Gravity::UP:
         return cell.bottom;

@@ -54,20 +54,6 @@ bool settledInPlay(const GameManager& gm) {
     return gm.gameState == GameState::GameActive && gm.checkedPossibleMove && gm.boardIsSettled();
 }
 
-const Board* upstreamOf(const GameManager& gm, const Board& cell) {
-    switch (gm.currentGravity) {
-    case Gravity::UP:
-        return cell.bottom;
-    case Gravity::DOWN:
-        return cell.top;
-    case Gravity::LEFT:
-        return cell.right;
-    case Gravity::RIGHT:
-        return cell.left;
-    }
-    return nullptr;
-}
-
 // Cells under a sealed row (ice, rocks) stay empty until it breaks or the board is reshuffled, so
 // an empty cell is only wrong where something could have filled it: the edge new pieces drop in
 // from, or a piece right above that is free to fall. What it should have been fed from, or empty.
@@ -75,7 +61,7 @@ std::string unfedFeeder(const GameManager& gm, const Board& cell) {
     if (!cell.panel || !cell.panel->isFillable() || !cell.replacementNeeded()) {
         return {};
     }
-    const Board* above = upstreamOf(gm, cell);
+    const Board* above = gm.upstreamOf(cell);
     if (!above) {
         return "though new pieces drop in there";
     }
