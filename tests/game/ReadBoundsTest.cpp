@@ -31,12 +31,7 @@ CountRead coinsAfterASpinPrize(int stored) {
     LogCapture log;
     engine.log().setSink(log.sink());
     engine.setDateTime(std::make_unique<FixedDateTime>(LocalDateTime{2026, 12, 23, 9, 0, 0}));
-    registerShopTemplates(engine.templates());
-    registerSpinTemplates(engine.templates());
-    engine.registerScene("GameMap", [](Scene&) {});
-    engine.loadSceneNow("GameMap");
-    LayerSpinControll* spin = openLuckySpin(engine.activeScene());
-    engine.step();
+    LayerSpinControll* spin = openSpinOverEmptyMap(engine);
     engine.prefs().setInt(Data::keyCoin, stored);
     spin->gameObject().transform.localRotation = 360.f - 3 * 45.f;
     engine.find("Choose")->getComponent<CircleCollider2D>()->setEnabled(true);

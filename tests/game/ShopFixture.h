@@ -2,9 +2,11 @@
 
 #include "engine/GameEvents.h"
 #include "meta/LayerShopControll.h"
+#include "meta/LayerSpinControll.h"
 #include "meta/PopupBuyItem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "scenes/LuckySpin.h"
 #include "scenes/ShopTemplates.h"
 
 #include <memory>
@@ -13,6 +15,18 @@
 #include <vector>
 
 namespace orchard::testing {
+
+// The lucky spin opened over an empty map scene, with the shop its coin offer leads to, after its
+// first frame.
+inline LayerSpinControll* openSpinOverEmptyMap(Engine& engine) {
+    registerShopTemplates(engine.templates());
+    registerSpinTemplates(engine.templates());
+    engine.registerScene("GameMap", [](Scene&) {});
+    engine.loadSceneNow("GameMap");
+    LayerSpinControll* spin = openLuckySpin(engine.activeScene());
+    engine.step();
+    return spin;
+}
 
 // A shop opened over an empty map scene, clicked the way the simulator clicks buttons.
 class ShopGame {

@@ -1,4 +1,5 @@
 #include "../ChildReport.h"
+#include "ShopFixture.h"
 
 #include "meta/Data.h"
 #include "meta/LayerSpinControll.h"
@@ -42,12 +43,7 @@ std::string waitStartedFor(int purchase) {
     Engine engine;
     engine.setPrefs(std::move(opened.value()));
     engine.setDateTime(std::make_unique<FixedDateTime>(morning));
-    registerShopTemplates(engine.templates());
-    registerSpinTemplates(engine.templates());
-    engine.registerScene("GameMap", [](Scene&) {});
-    engine.loadSceneNow("GameMap");
-    LayerSpinControll* spin = openLuckySpin(engine.activeScene());
-    engine.step();
+    LayerSpinControll* spin = openSpinOverEmptyMap(engine);
     if (!spin) {
         _exit(4);
     }

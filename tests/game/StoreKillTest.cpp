@@ -1,6 +1,7 @@
 #include "../ChildReport.h"
 #include "LiveLevel.h"
 
+#include "ShopFixture.h"
 #include "extras/GP_TrayBasket.h"
 #include "extras/GP_TrayItem.h"
 #include "meta/Data.h"
@@ -144,12 +145,7 @@ public:
         auto source = std::make_unique<FixedDateTime>(morning);
         clock = source.get();
         engine.setDateTime(std::move(source));
-        registerShopTemplates(engine.templates());
-        registerSpinTemplates(engine.templates());
-        engine.registerScene("GameMap", [](Scene&) {});
-        engine.loadSceneNow("GameMap");
-        spin = openLuckySpin(engine.activeScene());
-        engine.step();
+        spin = openSpinOverEmptyMap(engine);
     }
 
     // The free spin of that day, played until the pointer is ready for the next one. The wheel
