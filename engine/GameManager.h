@@ -6,6 +6,7 @@
 #include "engine/RunningCount.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/Tweens.h"
 #include "platform/Vec.h"
 #include "platform/Weak.h"
 
@@ -82,6 +83,9 @@ public:
     // Powers and timed destructions still under way keep the board from counting as settled.
     RunningCount powersRunning;
     std::vector<Weak<GameObject>> suggestedPieces;
+    // The hint's own swell and swing: undoing the hint stops only these, never the piece's glide
+    // into or back out of a swap.
+    std::vector<TweenId> hintTweens;
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
     bool canMove = true;

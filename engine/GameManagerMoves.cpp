@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/Saturating.h"
 
+#include <utility>
+
 namespace orchard {
 
 void GameManager::detectPossibleMoves() {
@@ -115,18 +117,21 @@ Routine GameManager::suggestPiece() {
         // the board falls at the size it has then, and the baskets catch it by its size.
         TweenManager& tweens = engine().tweens();
         Weak<GameObject> target = handle;
-        tweens
-            .value(*shown, 0.75f * pieceOriginalSize.x, 1.25f * pieceOriginalSize.x, hintSwellTime,
-                   [this, target](float v) {
-                       if (GameObject* object = target.get()) {
-                           suggestPieceScaler(v, *object);
-                       }
-                   })
-            .pingPong();
+        const TweenHandle swell =
+            tweens
+                .value(*shown, 0.75f * pieceOriginalSize.x, 1.25f * pieceOriginalSize.x, hintSwellTime,
+                       [this, target](float v) {
+                           if (GameObject* object = target.get()) {
+                               suggestPieceScaler(v, *object);
+                           }
+                       })
+                .pingPong();
         // The rotation tween takes the plain way between its values, so the swing starts at -20
         // degrees rather than at 340, which would spin the fruit nearly all the way round.
         shown->transform.localRotation = -20.f;
-        tweens.rotate(*shown, 20.f, hintSwingTime).pingPong();
+        const TweenHandle swing = tweens.rotate(*shown, 20.f, hintSwingTime).pingPong();
+        hintTweens.push_back(swell.id());
+        hintTweens.push_back(swing.id());
     }
 }
 
@@ -136,7 +141,11 @@ void GameManager::suggestPieceScaler(float val, GameObject& go) {
         go.transform.localScale = {val, val, 1.f};
         return;
     }
-    engine().tweens().cancel(go);
+    // A hinted fruit may be on its way back from a refused swap when another move changes the
+    // board: stopping every tween of it would leave it standing between two cells.
+    for (const TweenId id : std::exchange(hintTweens, {})) {
+        engine().tweens().cancel(id);
+    }
     go.transform.localScale = pieceOriginalSize;
     go.transform.localRotation = 0.f;
     BrixUtils::autoScalePadded(go);

@@ -6,7 +6,10 @@
 #include "engine/GamePiece.h"
 #include "engine/LineRuns.h"
 #include "extras/GP_TrayBasket.h"
+#include "platform/GameObject.h"
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace orchard {
@@ -71,11 +74,34 @@ std::string unfedFeeder(const GameManager& gm, const Board& cell) {
     return {};
 }
 
+// A fruit left between two cells is drawn where the player cannot reach it and takes presses
+// meant for its neighbours. Far less than a cell, well more than rounding.
+constexpr float strayDistance = 0.01f;
+
+std::string strayPiece(const Board& cell) {
+    const GameObject* shown = cell.isFilled() ? cell.piece()->visual() : nullptr;
+    if (!shown) {
+        return {};
+    }
+    const Vec3 at = shown->transform.position();
+    if (std::abs(at.x - cell.position.x) <= strayDistance &&
+        std::abs(at.y - cell.position.y) <= strayDistance) {
+        return {};
+    }
+    char seen[96];
+    std::snprintf(seen, sizeof seen, "its piece is drawn at (%.3f, %.3f), the cell at (%.3f, %.3f)", at.x,
+                  at.y, cell.position.x, cell.position.y);
+    return broken(cell, "a settled board's pieces stand in their cells", seen);
+}
+
 std::string settledProblems(GameManager& gm) {
     if (!settledInPlay(gm)) {
         return {};
     }
     for (const auto& cell : gm.cells()) {
+        if (std::string stray = strayPiece(*cell); !stray.empty()) {
+            return stray;
+        }
         if (std::string feeder = unfedFeeder(gm, *cell); !feeder.empty()) {
             return broken(*cell, "a settled board has no empty playable cell",
                           "it holds no piece, " + feeder);

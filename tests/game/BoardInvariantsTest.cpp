@@ -32,6 +32,11 @@ const Breakage breakages[] = {
     {"a settled board has no empty playable cell", "cell [2, 2]",
      [](GameManager& gm) { gm.iBoard(2, 2).setPiece(nullptr); }},
     {"a settled board has no line", "cell [0, 0]", lineUpColumn},
+    {"a settled board's pieces stand in their cells", "cell [4, 5]",
+     [](GameManager& gm) {
+         Transform& shown = gm.iBoard(4, 5).piece()->visual()->transform;
+         shown.setPosition(shown.position() + Vec3{0.3f, 0.f, 0.f});
+     }},
     {"counts and stocks never negative", "the moves made is -1", [](GameManager& gm) { gm.moves = -1; }},
 };
 

@@ -21,6 +21,8 @@ const FailedOnce failedOnce[] = {
      {.level = 1, .seed = 120, .drags = 2400}},
     {"a level of few moves to find, with too few drags to play them all by 600 s",
      {.level = 48, .seed = 1787}},
+    {"a hinted fruit gliding back from a refused swap was stopped between two cells by a move elsewhere",
+     {.level = 54, .seed = 8633}},
 };
 
 TEST(SoakRegression, PlaysThatOnceFailedEndCleanly) {

@@ -225,3 +225,31 @@ TEST(LockedPiece, TakesNoSwapUntilItIsUnlocked) {
 }
 
 } // namespace
+
+// A hinted fruit swapped to no line glides back; a move elsewhere that changes the board in the
+// meantime undoes the hint, and must not stop the fruit between two cells.
+TEST(HintedFruit, GlidesAllTheWayBackWhenTheBoardChangesDuringItsRefusedSwap) {
+    // Two moves: (2,0) with (3,0) and (2,7) with (3,7); each hinted fruit makes no line with the
+    // fruit above it.
+    TestBoard board = stillBoard();
+    board.set(1, 7, "4").set(2, 7, "2").set(3, 7, "4");
+    GoalLevel level(testLevel(), json::object(), board);
+    ASSERT_TRUE(level.runUntil([&] { return !level.eventsOf(GameEventType::hint).empty(); }, 8.0));
+    const GameEvent hint = level.eventsOf(GameEventType::hint).front();
+    ASSERT_TRUE(hint.y == 0 || hint.y == 7) << hint.x << ", " << hint.y;
+    level.drag(hint.x, hint.y, hint.x, hint.y + 1);
+    level.engine.runFor(2.0 / 60.0);
+    const int otherRow = hint.y == 0 ? 7 : 0;
+    level.drag(2, otherRow, 3, otherRow);
+    level.engine.runFor(3.0);
+    ASSERT_EQ(level.gm->moves, 1);
+    for (const auto& cell : level.gm->cells()) {
+        const GameObject* shown = cell->isFilled() ? cell->piece()->visual() : nullptr;
+        if (shown) {
+            EXPECT_NEAR(shown->transform.position().x, cell->position.x, 0.01f)
+                << cell->x() << ", " << cell->y();
+            EXPECT_NEAR(shown->transform.position().y, cell->position.y, 0.01f)
+                << cell->x() << ", " << cell->y();
+        }
+    }
+}
