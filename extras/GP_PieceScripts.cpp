@@ -65,8 +65,12 @@ bool GP_PieceScripts::isLiveBomb() const {
 }
 
 // The counter shows the moves left plus one: the bomb goes off as it shows 1. Outside active
-// play (before the start, during the end of the level) it neither counts nor goes off.
+// play (before the start, during the end of the level) it neither counts nor goes off. Every
+// fruit has this script and few are bombs, so that is asked first.
 void GP_PieceScripts::update() {
+    if (!isBomb) {
+        return;
+    }
     GameManager* gm = BrixUtils::gm(engine());
     if (!gm || gm->gameState != GameState::GameActive || !isLiveBomb()) {
         return;
