@@ -115,9 +115,9 @@ void Physics2D::findContacts() {
     if (movingObjects.empty()) {
         return;
     }
+    std::sort(movingObjects.begin(), movingObjects.end());
     for (size_t i = 0; i < colliders.size(); ++i) {
-        const GameObject* object = colliders[i].object;
-        if (std::find(movingObjects.begin(), movingObjects.end(), object) != movingObjects.end()) {
+        if (std::binary_search(movingObjects.begin(), movingObjects.end(), colliders[i].object)) {
             ownColliders.push_back(i);
         }
     }
