@@ -25,14 +25,18 @@ GameObject* childAt(const GameObject& object, size_t index) {
 
 } // namespace
 
+// A fruit becomes a bomb here or never, and only a bomb has anything to do each frame: every
+// other fruit stops its updates.
 void GP_PieceScripts::start() {
     WinningConditions* goal = WinningConditions::of(engine());
     GameManager* gm = BrixUtils::gm(engine());
     if (!goal || !gm) {
+        stopUpdates();
         return;
     }
     winning = weakOf(*goal);
     if (!becomesBomb(*goal)) {
+        stopUpdates();
         return;
     }
     showBomb();
@@ -65,12 +69,8 @@ bool GP_PieceScripts::isLiveBomb() const {
 }
 
 // The counter shows the moves left plus one: the bomb goes off as it shows 1. Outside active
-// play (before the start, during the end of the level) it neither counts nor goes off. Every
-// fruit has this script and few are bombs, so that is asked first.
+// play (before the start, during the end of the level) it neither counts nor goes off.
 void GP_PieceScripts::update() {
-    if (!isBomb) {
-        return;
-    }
     GameManager* gm = BrixUtils::gm(engine());
     if (!gm || gm->gameState != GameState::GameActive || !isLiveBomb()) {
         return;

@@ -57,6 +57,13 @@ void Component::stopRoutine(RoutineId id) {
     engine().scheduler().stop(id);
 }
 
+void Component::stopUpdates() {
+    if (!resting && owner) {
+        resting = true;
+        owner->scene().restLater(*owner);
+    }
+}
+
 void Component::stopAllRoutines() {
     engine().scheduler().stopAll(this);
 }
