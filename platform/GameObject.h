@@ -96,6 +96,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Physics2D;
 
     // A class that leaves update as Component has it does nothing each frame, and its
     // components need no visit then. One whose update cannot be looked at counts as updating.
@@ -152,6 +153,8 @@ private:
     uint64_t sceneOrder = 0;
     bool listedUpdating = false;
     bool listensToTriggers = false;
+    // The last physics step on which it had a simulated body.
+    uint64_t movedOnStep = 0;
     bool isActiveSelf = true;
     // activeInHierarchy as it stood at that version of the scenes.
     mutable uint64_t activeKnownAt = 0;

@@ -105,19 +105,22 @@ void Physics2D::placeCandidates() {
 // once; the pairs come out in the order of their keys, however they were found.
 void Physics2D::findContacts() {
     contacts.clear();
-    movingObjects.clear();
-    for (const Rigidbody2D* body : bodies) {
+    ownColliders.clear();
+    // The moving objects are stamped with this step, so that a collider tells at once whether
+    // its object moves, however many do.
+    ++steps;
+    bool anyMoving = false;
+    for (Rigidbody2D* body : bodies) {
         if (body->simulated) {
-            movingObjects.push_back(&body->gameObject());
+            body->gameObject().movedOnStep = steps;
+            anyMoving = true;
         }
     }
-    ownColliders.clear();
-    if (movingObjects.empty()) {
+    if (!anyMoving) {
         return;
     }
-    std::sort(movingObjects.begin(), movingObjects.end());
     for (size_t i = 0; i < colliders.size(); ++i) {
-        if (std::binary_search(movingObjects.begin(), movingObjects.end(), colliders[i].object)) {
+        if (colliders[i].object->movedOnStep == steps) {
             ownColliders.push_back(i);
         }
     }

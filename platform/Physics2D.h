@@ -93,7 +93,6 @@ private:
     // Kept from step to step so that a step allocates nothing once they have grown.
     std::vector<FoundPair> contacts;
     std::vector<PairKey> keys;
-    std::vector<const GameObject*> movingObjects;
     std::vector<size_t> ownColliders;
     // The colliders that may be in a pair this step, whose shapes are placed (by their place in
     // `colliders`, as `shapes` is).
@@ -102,6 +101,7 @@ private:
     std::vector<Contact> fresh;
     std::vector<Weak<Component>> receivers;
     uint64_t lastSerial = 0;
+    uint64_t steps = 0;
 };
 
 } // namespace orchard
