@@ -42,10 +42,12 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
+    hasStartedRoutines = true;
     return engine().scheduler().start(std::move(routine), this);
 }
 
 RoutineId Component::startRoutine(std::string_view name, Routine routine) {
+    hasStartedRoutines = true;
     return engine().scheduler().start(std::move(routine), this, name);
 }
 

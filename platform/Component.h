@@ -89,6 +89,8 @@ private:
     bool started = false;
     bool destroyed = false;
     bool resting = false;
+    // Most components never start a routine, and going they need not look for any.
+    bool hasStartedRoutines = false;
 };
 
 } // namespace orchard

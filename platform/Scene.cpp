@@ -184,7 +184,9 @@ void Scene::destroyTree(GameObject& object) {
 void Scene::destroyComponentNow(Component& component) {
     const bool live = component.isActiveAndEnabled();
     component.token.reset();
-    owningEngine.scheduler().stopAll(&component);
+    if (component.hasStartedRoutines) {
+        owningEngine.scheduler().stopAll(&component);
+    }
     if (live && !component.owner->destroyed) {
         component.onDisable();
     }
