@@ -25,14 +25,18 @@ GameObject* childAt(const GameObject& object, size_t index) {
 
 } // namespace
 
+// A fruit becomes a bomb here or never, and only a bomb has anything to do each frame: every
+// other fruit stops its updates.
 void GP_PieceScripts::start() {
     WinningConditions* goal = WinningConditions::of(engine());
     GameManager* gm = BrixUtils::gm(engine());
     if (!goal || !gm) {
+        stopUpdates();
         return;
     }
     winning = weakOf(*goal);
     if (!becomesBomb(*goal)) {
+        stopUpdates();
         return;
     }
     showBomb();

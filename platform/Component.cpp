@@ -42,10 +42,12 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
+    hasStartedRoutines = true;
     return engine().scheduler().start(std::move(routine), this);
 }
 
 RoutineId Component::startRoutine(std::string_view name, Routine routine) {
+    hasStartedRoutines = true;
     return engine().scheduler().start(std::move(routine), this, name);
 }
 
@@ -55,6 +57,13 @@ void Component::stopRoutine(std::string_view name) {
 
 void Component::stopRoutine(RoutineId id) {
     engine().scheduler().stop(id);
+}
+
+void Component::stopUpdates() {
+    if (!resting && owner) {
+        resting = true;
+        owner->scene().restLater(*owner);
+    }
 }
 
 void Component::stopAllRoutines() {

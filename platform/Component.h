@@ -55,6 +55,9 @@ public:
     void stopRoutine(std::string_view name);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
+    // For a component whose update has nothing left to do, ever: frames stop visiting it from
+    // the next walk of the updates on, which matters where every piece on the board has one.
+    void stopUpdates();
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -85,6 +88,9 @@ private:
     bool awoken = false;
     bool started = false;
     bool destroyed = false;
+    bool resting = false;
+    // Most components never start a routine, and going they need not look for any.
+    bool hasStartedRoutines = false;
 };
 
 } // namespace orchard

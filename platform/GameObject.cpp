@@ -77,11 +77,15 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, bool updates) {
+void GameObject::attach(std::unique_ptr<Component> component, bool updates, bool hears) {
     component->owner = this;
     if (updates) {
         updaters.push_back(component.get());
         owningScene->listUpdating(*this);
+    }
+    if (hears && !listensToTriggers) {
+        listensToTriggers = true;
+        engine().physics().startHearing(*this);
     }
     owningScene->structureChanged();
     Component& added = *component;

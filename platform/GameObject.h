@@ -49,7 +49,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         added.madeAs = typeSlot<T>();
-        attach(std::move(component), hasOwnUpdate<T>());
+        attach(std::move(component), hasOwnUpdate<T>(), hearsTriggers<T>());
         return added;
     }
 
@@ -89,10 +89,14 @@ public:
     }
 
     size_t componentCount() const { return components.size(); }
+    // Whether any component it has had hears its colliders' trigger contacts: contacts between
+    // objects that hear none change nothing, and physics does not look for them.
+    bool hearsTriggers() const { return listensToTriggers; }
 
 private:
     friend class Scene;
     friend class Component;
+    friend class Physics2D;
 
     // A class that leaves update as Component has it does nothing each frame, and its
     // components need no visit then. One whose update cannot be looked at counts as updating.
@@ -104,7 +108,16 @@ private:
         }
     }
 
-    void attach(std::unique_ptr<Component> component, bool updates);
+    // The same for the trigger hook: a class that leaves it as Component has it hears nothing.
+    template <class T> static constexpr bool hearsTriggers() {
+        if constexpr (requires { &T::onTriggerEnter; }) {
+            return !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider2D&)>;
+        } else {
+            return true;
+        }
+    }
+
+    void attach(std::unique_ptr<Component> component, bool updates, bool hears);
     void awakenComponent(Component& component);
     void enableComponent(Component& component);
     void disableComponent(Component& component);
@@ -139,6 +152,9 @@ private:
     // Its place among the objects of its scene, and whether the scene walks it each frame.
     uint64_t sceneOrder = 0;
     bool listedUpdating = false;
+    bool listensToTriggers = false;
+    // The last physics step on which it had a simulated body.
+    uint64_t movedOnStep = 0;
     bool isActiveSelf = true;
     // activeInHierarchy as it stood at that version of the scenes.
     mutable uint64_t activeKnownAt = 0;

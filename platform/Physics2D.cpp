@@ -13,30 +13,17 @@ bool isLive(const Weak<Collider2D>& collider) {
     return collider && collider->isActiveAndEnabled();
 }
 
-// Any hook may destroy or switch off either collider or the next receiver, so every call
-// first checks that all of them are still there.
-void reportTo(const Weak<Collider2D>& self, const Weak<Collider2D>& other) {
-    if (!isLive(self) || !isLive(other)) {
-        return;
-    }
-    std::vector<Weak<Component>> receivers;
-    for (Component* component : self->gameObject().getComponents<Component>()) {
-        receivers.push_back(Component::weakOf(*component));
-    }
-    for (const Weak<Component>& receiver : receivers) {
-        if (!isLive(self) || !isLive(other)) {
-            return;
-        }
-        if (receiver && receiver->isActiveAndEnabled()) {
-            receiver->onTriggerEnter(*other.get());
-        }
-    }
-}
-
 } // namespace
 
 void Physics2D::addCollider(Collider2D& collider) {
-    colliders.push_back({&collider, ++lastSerial});
+    const GameObject& object = collider.gameObject();
+    colliders.push_back({&collider, &object, ++lastSerial, object.hearsTriggers()});
+}
+
+void Physics2D::startHearing(const GameObject& object) {
+    for (Registered& entry : colliders) {
+        entry.hears = entry.hears || entry.object == &object;
+    }
 }
 
 void Physics2D::removeCollider(Collider2D& collider) {
@@ -81,7 +68,7 @@ void spanOf(float centre, float half, float& low, float& high) {
 } // namespace
 
 Physics2D::Placed Physics2D::placed(const Registered& entry) {
-    Placed placed{entry.collider->worldShape(), &entry.collider->gameObject(), 0.f, 0.f, 0.f, 0.f};
+    Placed placed{entry.collider->worldShape(), entry.object, 0.f, 0.f, 0.f, 0.f};
     const bool round = placed.shape.kind == Shape2D::Kind::circle;
     spanOf(placed.shape.centre.x, round ? placed.shape.radius : placed.shape.halfWidth, placed.left,
            placed.right);
@@ -94,40 +81,59 @@ bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
+// A moving object that hears triggers may meet any collider; one that does not only those that
+// do. Only the shapes of those colliders are placed.
+void Physics2D::placeCandidates() {
+    const bool anyMovingHears = std::any_of(ownColliders.begin(), ownColliders.end(),
+                                            [&](size_t own) { return colliders[own].hears; });
+    candidates.clear();
+    for (size_t i = 0, own = 0; i < colliders.size(); ++i) {
+        const bool isOwn = own < ownColliders.size() && ownColliders[own] == i;
+        own += isOwn ? 1 : 0;
+        if (isOwn || anyMovingHears || colliders[i].hears) {
+            candidates.push_back(i);
+        }
+    }
+    shapes.resize(colliders.size());
+    for (const size_t i : candidates) {
+        shapes[i] = placed(colliders[i]);
+    }
+}
+
 // The colliders of objects with a simulated body against all the others, so static scenery never
 // costs pair tests among itself. A pair of two moving objects is found from both sides and kept
 // once; the pairs come out in the order of their keys, however they were found.
 void Physics2D::findContacts() {
     contacts.clear();
-    movingObjects.clear();
-    for (const Rigidbody2D* body : bodies) {
+    ownColliders.clear();
+    // The moving objects are stamped with this step, so that a collider tells at once whether
+    // its object moves, however many do.
+    ++steps;
+    bool anyMoving = false;
+    for (Rigidbody2D* body : bodies) {
         if (body->simulated) {
-            movingObjects.push_back(&body->gameObject());
+            body->gameObject().movedOnStep = steps;
+            anyMoving = true;
         }
     }
-    ownColliders.clear();
-    if (movingObjects.empty()) {
+    if (!anyMoving) {
         return;
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
-        const GameObject* object = &colliders[i].collider->gameObject();
-        if (std::find(movingObjects.begin(), movingObjects.end(), object) != movingObjects.end()) {
+        if (colliders[i].object->movedOnStep == steps) {
             ownColliders.push_back(i);
         }
     }
     if (ownColliders.empty()) {
         return;
     }
-    shapes.clear();
-    for (const Registered& entry : colliders) {
-        shapes.push_back(placed(entry));
-    }
+    placeCandidates();
     for (const size_t own : ownColliders) {
         const Placed& moving = shapes[own];
-        for (size_t other = 0; other < shapes.size(); ++other) {
+        for (const size_t other : candidates) {
             const Placed& candidate = shapes[other];
-            if (candidate.object == moving.object || !mayOverlap(moving, candidate) ||
-                !overlaps(moving.shape, candidate.shape)) {
+            if (candidate.object == moving.object || !(colliders[own].hears || colliders[other].hears) ||
+                !mayOverlap(moving, candidate) || !overlaps(moving.shape, candidate.shape)) {
                 continue;
             }
             const size_t first = std::min(own, other);
@@ -145,7 +151,7 @@ void Physics2D::findContacts() {
 // only show up on the next step.
 void Physics2D::reportNewContacts() {
     findContacts();
-    std::vector<Contact> fresh;
+    fresh.clear();
     keys.clear();
     for (const FoundPair& pair : contacts) {
         keys.push_back(pair.key);
@@ -158,6 +164,26 @@ void Physics2D::reportNewContacts() {
     for (const Contact& contact : fresh) {
         reportTo(contact.first, contact.second);
         reportTo(contact.second, contact.first);
+    }
+}
+
+// Any hook may destroy or switch off either collider or the next receiver, so every call
+// first checks that all of them are still there.
+void Physics2D::reportTo(const Weak<Collider2D>& self, const Weak<Collider2D>& other) {
+    if (!isLive(self) || !isLive(other)) {
+        return;
+    }
+    receivers.clear();
+    for (Component* component : self->gameObject().getComponents<Component>()) {
+        receivers.push_back(Component::weakOf(*component));
+    }
+    for (const Weak<Component>& receiver : receivers) {
+        if (!isLive(self) || !isLive(other)) {
+            return;
+        }
+        if (receiver && receiver->isActiveAndEnabled()) {
+            receiver->onTriggerEnter(*other.get());
+        }
     }
 }
 

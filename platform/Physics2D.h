@@ -26,7 +26,9 @@ public:
 
     // Moves every simulated body (velocity first, then position), then calls onTriggerEnter on
     // both objects of every pair of colliders that overlaps now but did not on the last step.
-    // Only pairs where at least one object has a simulated body are looked at.
+    // Only pairs where at least one object has a simulated body, and at least one hears
+    // triggers, are looked at: a hook added to an object later hears the contacts that begin
+    // from then on, and one that began before it counts as beginning on the next step.
     void step(double seconds);
 
     // Topmost first: nearer objects (smaller world z) first, and on equal z the collider
@@ -36,13 +38,18 @@ public:
 private:
     friend class Collider2D;
     friend class Rigidbody2D;
+    friend class GameObject;
 
     using PairKey = std::pair<uint64_t, uint64_t>;
     // Every enabling gets a fresh serial, so a collider switched off and on again is a new
     // collider to the contact bookkeeping and its overlaps are reported afresh.
+    // The object, and whether it hears triggers, are kept beside the collider so that a step
+    // finds the colliders it needs without visiting every one.
     struct Registered {
         Collider2D* collider;
+        const GameObject* object;
         uint64_t serial;
+        bool hears;
     };
     // A pair that overlaps, by its place in `colliders` (first < second).
     struct FoundPair {
@@ -68,12 +75,16 @@ private:
     void removeCollider(Collider2D& collider);
     void addBody(Rigidbody2D& body);
     void removeBody(Rigidbody2D& body);
+    // The object has just got its first component that hears triggers.
+    void startHearing(const GameObject& object);
 
     void moveBodies(float seconds);
     static Placed placed(const Registered& entry);
     static bool mayOverlap(const Placed& a, const Placed& b);
+    void placeCandidates();
     void findContacts();
     void reportNewContacts();
+    void reportTo(const Weak<Collider2D>& self, const Weak<Collider2D>& other);
 
     std::vector<Registered> colliders;
     std::vector<Rigidbody2D*> bodies;
@@ -82,10 +93,15 @@ private:
     // Kept from step to step so that a step allocates nothing once they have grown.
     std::vector<FoundPair> contacts;
     std::vector<PairKey> keys;
-    std::vector<const GameObject*> movingObjects;
     std::vector<size_t> ownColliders;
+    // The colliders that may be in a pair this step, whose shapes are placed (by their place in
+    // `colliders`, as `shapes` is).
+    std::vector<size_t> candidates;
     std::vector<Placed> shapes;
+    std::vector<Contact> fresh;
+    std::vector<Weak<Component>> receivers;
     uint64_t lastSerial = 0;
+    uint64_t steps = 0;
 };
 
 } // namespace orchard

@@ -184,7 +184,9 @@ void Scene::destroyTree(GameObject& object) {
 void Scene::destroyComponentNow(Component& component) {
     const bool live = component.isActiveAndEnabled();
     component.token.reset();
-    owningEngine.scheduler().stopAll(&component);
+    if (component.hasStartedRoutines) {
+        owningEngine.scheduler().stopAll(&component);
+    }
     if (live && !component.owner->destroyed) {
         component.onDisable();
     }
@@ -279,10 +281,32 @@ void Scene::listUpdating(GameObject& object) {
     updating.insert(later, &object);
 }
 
+void Scene::restLater(GameObject& object) {
+    resting.push_back(object.handle());
+}
+
+void Scene::letRest() {
+    for (const Weak<GameObject>& handle : resting) {
+        GameObject* object = handle.get();
+        if (!object) {
+            continue;
+        }
+        std::erase_if(object->updaters, [](const Component* c) { return c->resting; });
+        if (object->updaters.empty() && object->listedUpdating) {
+            std::erase(object->scene().updating, object);
+            object->listedUpdating = false;
+        }
+    }
+    resting.clear();
+}
+
 // Objects made during the updates get their first update next frame. Only the components that
 // update are walked, in the order of the objects and of their components: a frame does nothing
 // for the others.
 void Scene::runUpdates() {
+    if (!resting.empty()) {
+        letRest();
+    }
     updatingNow.assign(updating.begin(), updating.end());
     for (GameObject* object : updatingNow) {
         if (object->destroyed || !object->awoken || &object->scene() != this ||

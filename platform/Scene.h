@@ -91,6 +91,10 @@ private:
     void setActiveInTree(GameObject& object, bool nowActive);
     // Puts an object that just got a component that updates among the updating ones.
     void listUpdating(GameObject& object);
+    // One of the object's components has stopped its updates; it leaves the lists before the
+    // next walk, so that no walk under way changes under it.
+    void restLater(GameObject& object);
+    void letRest();
     void adopt(std::unique_ptr<GameObject> object);
 
     template <class T> T* firstComponent(bool includeInactive) const {
@@ -125,6 +129,7 @@ private:
     // during the updates wait for the next frame.
     std::vector<GameObject*> updating;
     std::vector<GameObject*> updatingNow;
+    std::vector<Weak<GameObject>> resting;
     uint64_t lastOrder = 0;
     // By typeSlot: what findComponent found, and on which version of the scenes.
     mutable std::vector<KeptFind> keptFinds;

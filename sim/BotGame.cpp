@@ -191,14 +191,17 @@ GameResult BotGame::finish() {
         result.won = conditions->wonAtEnd;
         result.stars = conditions->starsFor(run.level()->score);
     }
-    const ScenarioOutcome outcome = run.finish();
+    // What the report would tell, read from the game itself: an unreadable run has no report.
+    const ScenarioOutcome::Status status = run.statusSoFar();
+    const bool reported = status != ScenarioOutcome::Status::unreadable;
     result.level = setup.level;
     result.seed = setup.seed;
-    result.refused = outcome.status == ScenarioOutcome::Status::levelRefused;
-    const ordered& report = outcome.report;
-    result.score = report.value("score", 0LL);
+    result.refused = status == ScenarioOutcome::Status::levelRefused;
+    const GameManager* gm = run.level();
+    result.score = reported && gm ? gm->score : 0;
     result.reason = "unfinished";
-    const ordered& events = report["events"];
+    const ordered noEvents = ordered::array();
+    const ordered& events = reported ? run.eventsSoFar() : noEvents;
     if (const ordered* end = lastOfType(events, "levelEnd")) {
         result.reason = (*end)["reason"].get<std::string>();
         if (brief.movesCounted) {

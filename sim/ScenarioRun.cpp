@@ -107,6 +107,11 @@ ScenarioOutcome ScenarioRun::finish() {
     return *ended;
 }
 
+ScenarioOutcome::Status ScenarioRun::statusSoFar() {
+    followReloads();
+    return ended ? ended->status : ScenarioOutcome::Status::reported;
+}
+
 ScenarioOutcome ScenarioRun::play() {
     if (begin()) {
         while (advance()) {

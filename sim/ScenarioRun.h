@@ -26,6 +26,9 @@ public:
     // Performs the actions that are due, then plays one frame; false once the run is over.
     bool advance();
     ScenarioOutcome finish();
+    // The status finish() would give, with level() following any scene loaded since, for whoever
+    // needs only the score and the events: the report is most of what finishing costs.
+    ScenarioOutcome::Status statusSoFar();
     ScenarioOutcome play();
 
     // A drag from one cell onto another now, pressed, moved and released at the cells' positions

@@ -306,6 +306,45 @@ TEST_F(PhysicsTest, ColliderAddedByAHookIsReportedOnTheNextStep) {
     EXPECT_EQ(journal, (Journal{"ball<-wall", "wall<-ball", "ball<-late", "late<-ball"}));
 }
 
+// Physics only looks for the contacts some side hears; one that starts hearing later is told of
+// an overlap it is already in on the next step, once.
+TEST_F(PhysicsTest, OneSideThatHearsIsEnoughAndALateListenerHearsOnTheNextStep) {
+    struct Case {
+        const char* what;
+        bool ballHears;
+        bool wallHears;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {"the moving side hears", true, false, {"ball<-wall"}},
+        {"the still side hears", false, true, {"wall<-ball"}},
+        {"neither hears until the wall does", false, false, {"wall<-ball"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ball = place("ball", {0.f, 0.f, 0.f});
+        ball.addComponent<CircleCollider2D>();
+        ball.addComponent<Rigidbody2D>().gravityScale = 0.f;
+        GameObject& block = place("wall", {0.5f, 0.f, 0.f});
+        block.addComponent<BoxCollider2D>();
+        if (c.ballHears) {
+            listen(ball);
+        }
+        if (c.wallHears) {
+            listen(block);
+        }
+        engine.runFrames(2);
+        if (!c.ballHears && !c.wallHears) {
+            EXPECT_EQ(journal, Journal{});
+            listen(block);
+        }
+        engine.runFrames(3);
+        EXPECT_EQ(journal, c.heard);
+        scene.destroyAll();
+        journal.clear();
+    }
+}
+
 TEST_F(PhysicsTest, CollidersAtPutsNearerThenMoreRecentlyEnabledFirst) {
     BoxCollider2D& back = place("back", {0.f, 0.f, 0.f}).addComponent<BoxCollider2D>();
     BoxCollider2D& front = place("front", {0.f, 0.f, -1.f}).addComponent<BoxCollider2D>();

@@ -33,6 +33,23 @@ public:
     void awake() override { sawSibling = gameObject().getComponent<Lifecycle>() != nullptr; }
 };
 
+// Updates a given number of times, then stops its updates; with none to give, from its start.
+class Tiring : public Component {
+public:
+    int updatesLeft = 0;
+    void start() override {
+        if (updatesLeft == 0) {
+            stopUpdates();
+        }
+    }
+    void update() override {
+        journal->push_back(gameObject().name + ":tiring");
+        if (--updatesLeft == 0) {
+            stopUpdates();
+        }
+    }
+};
+
 class Base : public Component {};
 class Derived : public Base {};
 class Marker final : public Component {};
@@ -198,6 +215,25 @@ TEST_F(SceneTest, UpdatesKeepTheOrderOfObjectsWhenComponentsComeLater) {
     lines.clear();
     engine.step();
     EXPECT_EQ(lines, (std::vector<std::string>{"a:update", "b:update", "c:update"}));
+}
+
+TEST_F(SceneTest, StoppedUpdatesEndFromTheNextFrameAndLeaveTheOthersInOrder) {
+    GameObject& a = scene.createObject("a");
+    GameObject& b = scene.createObject("b");
+    GameObject& c = scene.createObject("c");
+    a.addComponent<Tiring>();
+    b.addComponent<Tiring>().updatesLeft = 2;
+    b.addComponent<Lifecycle>();
+    c.addComponent<Lifecycle>();
+    lines.clear();
+    engine.runFrames(3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"b:start", "c:start", "b:tiring", "b:update", "c:update",
+                                               "b:tiring", "b:update", "c:update", "b:update", "c:update"}));
+    a.addComponent<Lifecycle>();
+    lines.clear();
+    engine.step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:start", "a:update", "b:update", "c:update"}))
+        << "an object whose updates all stopped is walked again in its place";
 }
 
 TEST_F(SceneTest, HandlesTellWhenObjectsAreGone) {
