@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 using namespace orchard;
 
@@ -41,10 +42,23 @@ struct FrameTimes {
     // The game's own step alone, without drawing: a long one is the game stalling the window
     // (writing, loading), not drawing.
     double worstStepAfterFirstSecond = 0.0;
+    // The same less the time the step stood ready while other programs had the core: what the
+    // step itself spent computing or waiting for the disk, which a busy machine does not inflate.
+    double worstStepOwnAfterFirstSecond = 0.0;
 };
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How long this thread has stood ready to run while the core ran something else, in ms; 0 where
+// the system does not say.
+double msWaitedForTheCore() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    double onCore = 0.0;
+    double waited = 0.0;
+    stats >> onCore >> waited;
+    return stats ? waited / 1e6 : 0.0;
 }
 
 // A minute of a self-playing level in an offscreen window, drawn and presented as the window does,
@@ -71,9 +85,11 @@ FrameTimes playMinute(SDL_Window* window, SDL_Renderer* renderer) {
             fitCameraToScreen(session.engine(), static_cast<float>(size.x), static_cast<float>(size.y));
         }
         player.step();
+        const double waitedBefore = msWaitedForTheCore();
         const auto stepStart = std::chrono::steady_clock::now();
         session.step();
         const double stepMs = millisecondsSince(stepStart);
+        const double stepOwnMs = stepMs - (msWaitedForTheCore() - waitedBefore);
         scene.draw();
         SDL_RenderPresent(renderer);
         const double ms = millisecondsSince(start);
@@ -81,6 +97,7 @@ FrameTimes playMinute(SDL_Window* window, SDL_Renderer* renderer) {
         if (frame >= framesPerSecond) {
             times.worstAfterFirstSecond = std::max(times.worstAfterFirstSecond, ms);
             times.worstStepAfterFirstSecond = std::max(times.worstStepAfterFirstSecond, stepMs);
+            times.worstStepOwnAfterFirstSecond = std::max(times.worstStepOwnAfterFirstSecond, stepOwnMs);
         }
         if (frame >= dragStart && frame < dragStart + dragFrames) {
             times.worstDuringDrag = std::max(times.worstDuringDrag, ms);
@@ -110,6 +127,7 @@ void scriptedMinuteWithResize(benchmark::State& state) {
     state.counters["worstAfterFirstSecondMs"] = times.worstAfterFirstSecond;
     state.counters["worstDuringResizeMs"] = times.worstDuringDrag;
     state.counters["worstStepAfterFirstSecondMs"] = times.worstStepAfterFirstSecond;
+    state.counters["worstStepOwnAfterFirstSecondMs"] = times.worstStepOwnAfterFirstSecond;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();
