@@ -26,11 +26,6 @@ void WriteQueue::drain() {
     done.wait(lock, [this] { return queued.empty() && !running; });
 }
 
-size_t WriteQueue::waiting() {
-    std::lock_guard<std::mutex> lock(guard);
-    return queued.size() + (running ? 1 : 0);
-}
-
 // Stops only once the queue is empty: a write queued before the end still runs.
 void WriteQueue::run() {
     std::unique_lock<std::mutex> lock(guard);

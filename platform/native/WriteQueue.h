@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,8 +23,6 @@ public:
     void push(Write write);
     // Waits until every write queued so far has run.
     void drain();
-    // Queued or running.
-    size_t waiting();
 
 private:
     void run();

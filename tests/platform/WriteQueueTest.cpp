@@ -30,10 +30,8 @@ TEST(WriteQueue, WritesRunInTheOrderTheyWereQueuedAndDrainWaitsForTheLast) {
     for (int i = 1; i < 100; ++i) {
         queue.push([&ran, i] { ran.push_back(i); });
     }
-    EXPECT_EQ(queue.waiting(), 100u);
     diskAwake.set_value();
     queue.drain();
-    EXPECT_EQ(queue.waiting(), 0u);
     EXPECT_EQ(ran, firstNumbers(100));
 }
 
