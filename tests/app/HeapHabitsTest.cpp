@@ -16,6 +16,13 @@ namespace {
 
 #if defined(__GLIBC__)
 
+// The address sanitizer brings an allocator of its own, which glibc's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool glibcAllocates = false;
+#else
+constexpr bool glibcAllocates = true;
+#endif
+
 void* touched(size_t bytes) {
     void* block = std::malloc(bytes);
     static_cast<volatile char*>(block)[0] = 1;
@@ -25,6 +32,9 @@ void* touched(size_t bytes) {
 // A full-screen picture freed once would, by glibc's own rule, move every later one of that size
 // into the heap, where its pages stay after it is freed.
 TEST(HeapHabits, APictureFreedOnceStillGetsPagesOfItsOwn) {
+    if (!glibcAllocates) {
+        GTEST_SKIP() << "the address sanitizer's allocator is in use";
+    }
     giveLargeBlocksTheirOwnPages();
     constexpr size_t screenPicture = size_t{1080} * 1920 * 4;
     std::free(touched(screenPicture));
@@ -38,6 +48,9 @@ TEST(HeapHabits, APictureFreedOnceStillGetsPagesOfItsOwn) {
 // The raster worker's pictures are freed on the drawing thread, so they come from the heap the main
 // thread grows at the program break, rather than from a heap the worker would hold for itself.
 TEST(HeapHabits, AnotherThreadAllocatesFromTheSharedHeap) {
+    if (!glibcAllocates) {
+        GTEST_SKIP() << "the address sanitizer's allocator is in use";
+    }
     giveLargeBlocksTheirOwnPages();
     void* fromWorker = nullptr;
     std::thread worker([&fromWorker] { fromWorker = touched(256); });
