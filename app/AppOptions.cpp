@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "level/ShippedLevels.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -7,20 +9,32 @@ namespace orchard {
 
 namespace {
 
+// More frames than a screenshot could want: a minute's worth many times over.
+constexpr long long mostFrames = 1000000;
+constexpr long long smallestSide = 64;
+constexpr long long largestSide = 8192;
+
 bool readInt(const char* text, long long& out) {
     char* end = nullptr;
     out = std::strtoll(text, &end, 10);
     return end && *end == '\0' && end != text;
 }
 
+// Each side is checked before it is narrowed to an int, which would wrap a huge one round into range.
 bool readSize(const char* text, int& width, int& height) {
     char* end = nullptr;
-    width = static_cast<int>(std::strtol(text, &end, 10));
+    const long long wide = std::strtoll(text, &end, 10);
     if (!end || *end != 'x') {
         return false;
     }
-    height = static_cast<int>(std::strtol(end + 1, &end, 10));
-    return *end == '\0' && width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+    const long long high = std::strtoll(end + 1, &end, 10);
+    if (*end != '\0' || wide < smallestSide || high < smallestSide || wide > largestSide ||
+        high > largestSide) {
+        return false;
+    }
+    width = static_cast<int>(wide);
+    height = static_cast<int>(high);
+    return true;
 }
 
 } // namespace
@@ -57,13 +71,15 @@ AppOptions parseAppOptions(int argc, char** argv) {
             options.help = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (arg == "--level" && hasValue && readInt(argv[i + 1], number) && number >= 1) {
+        } else if (arg == "--level" && hasValue && readInt(argv[i + 1], number) && number >= 1 &&
+                   number <= mostLevels) {
             options.level = static_cast<int>(number);
             ++i;
         } else if (arg == "--seed" && hasValue && readInt(argv[i + 1], number) && number >= 0) {
             options.seed = static_cast<unsigned long long>(number);
             ++i;
-        } else if (arg == "--frames" && hasValue && readInt(argv[i + 1], number) && number >= 1) {
+        } else if (arg == "--frames" && hasValue && readInt(argv[i + 1], number) && number >= 1 &&
+                   number <= mostFrames) {
             options.frames = static_cast<int>(number);
             ++i;
         } else if (arg == "--shop" && hasValue) {

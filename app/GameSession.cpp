@@ -33,7 +33,7 @@ EngineConfig configFor(const AppOptions& options) {
 } // namespace
 
 GameSession::GameSession(const AppOptions& options, bool withSound) : game(configFor(options)) {
-    storeWhy = setUpNativeEngine(game, options.args);
+    storeWhy = setUpNativeEngine(game, options.args, PrefsWrites::queued);
     auto adverts = std::make_unique<LocalAdService>(game.log());
     localAdverts = adverts.get();
     game.setAds(std::move(adverts));
@@ -74,6 +74,7 @@ void GameSession::keepRequestedLevel(const AppOptions& options) {
         return;
     }
     game.prefs().setInt("level", *options.level);
+    game.prefs().waitForWrites();
     if (game.prefs().getInt("level") == *options.level) {
         return;
     }

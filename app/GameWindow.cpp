@@ -154,11 +154,11 @@ std::vector<ScreenRect> usableDisplays() {
     return displays;
 }
 
-SDL_Window* openWindow(const AppOptions& options, const PrefsStore& prefs) {
+SDL_Window* openWindow(const AppOptions& options, const PrefsStore& prefs, const Log& log) {
     const std::vector<ScreenRect> displays = usableDisplays();
     ScreenRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
     if (!options.sizeChosen && !displays.empty()) {
-        place = openingWindow(lastWindow(prefs), displays);
+        place = openingWindow(lastWindow(prefs, log), displays);
     }
     return SDL_CreateWindow("Orchard", place.x, place.y, place.width, place.height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -230,7 +230,8 @@ int playInWindow(const AppOptions& options) {
         return 2;
     }
     GameSession session(options);
-    SDL_Window* window = openWindow(windowOptions(options, session), session.engine().prefs());
+    SDL_Window* window =
+        openWindow(windowOptions(options, session), session.engine().prefs(), session.engine().log());
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "orchard: could not open a window (%s)\n", SDL_GetError());

@@ -1,5 +1,9 @@
 #include "app/HeapHabits.h"
 
+// Any C library header tells which C library this is; without one __GLIBC__ is not defined yet,
+// and both habits quietly did nothing.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 using namespace orchard;
 
@@ -38,7 +39,27 @@ struct FrameTimes {
     double worst = 0.0;
     double worstAfterFirstSecond = 0.0;
     double worstDuringDrag = 0.0;
+    // The game's own step alone, without drawing: a long one is the game stalling the window
+    // (writing, loading), not drawing.
+    double worstStepAfterFirstSecond = 0.0;
+    // The same less the time the step stood ready while other programs had the core: what the
+    // step itself spent computing or waiting for the disk, which a busy machine does not inflate.
+    double worstStepOwnAfterFirstSecond = 0.0;
 };
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How long this thread has stood ready to run while the core ran something else, in ms; 0 where
+// the system does not say.
+double msWaitedForTheCore() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    double onCore = 0.0;
+    double waited = 0.0;
+    stats >> onCore >> waited;
+    return stats ? waited / 1e6 : 0.0;
+}
 
 // A minute of a self-playing level in an offscreen window, drawn and presented as the window does,
 // with the window dragged to a new size on the way; each frame timed from its start to its present.
@@ -64,14 +85,19 @@ FrameTimes playMinute(SDL_Window* window, SDL_Renderer* renderer) {
             fitCameraToScreen(session.engine(), static_cast<float>(size.x), static_cast<float>(size.y));
         }
         player.step();
+        const double waitedBefore = msWaitedForTheCore();
+        const auto stepStart = std::chrono::steady_clock::now();
         session.step();
+        const double stepMs = millisecondsSince(stepStart);
+        const double stepOwnMs = stepMs - (msWaitedForTheCore() - waitedBefore);
         scene.draw();
         SDL_RenderPresent(renderer);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = millisecondsSince(start);
         times.worst = std::max(times.worst, ms);
         if (frame >= framesPerSecond) {
             times.worstAfterFirstSecond = std::max(times.worstAfterFirstSecond, ms);
+            times.worstStepAfterFirstSecond = std::max(times.worstStepAfterFirstSecond, stepMs);
+            times.worstStepOwnAfterFirstSecond = std::max(times.worstStepOwnAfterFirstSecond, stepOwnMs);
         }
         if (frame >= dragStart && frame < dragStart + dragFrames) {
             times.worstDuringDrag = std::max(times.worstDuringDrag, ms);
@@ -81,7 +107,8 @@ FrameTimes playMinute(SDL_Window* window, SDL_Renderer* renderer) {
 }
 
 // The worst frames of a scripted minute, which an average hides: a frame over 16 ms is a
-// visible stutter. Run with SDL_VIDEODRIVER=offscreen where there is no display.
+// visible stutter, and so is a game step over 16 ms even before anything is drawn. Run with
+// SDL_VIDEODRIVER=offscreen where there is no display.
 void scriptedMinuteWithResize(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     TTF_Init();
@@ -99,6 +126,8 @@ void scriptedMinuteWithResize(benchmark::State& state) {
     state.counters["worstFrameMs"] = times.worst;
     state.counters["worstAfterFirstSecondMs"] = times.worstAfterFirstSecond;
     state.counters["worstDuringResizeMs"] = times.worstDuringDrag;
+    state.counters["worstStepAfterFirstSecondMs"] = times.worstStepAfterFirstSecond;
+    state.counters["worstStepOwnAfterFirstSecondMs"] = times.worstStepOwnAfterFirstSecond;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();

@@ -9,17 +9,12 @@ namespace {
 
 // One colour cannot make a move that leaves the board, so refills would match for ever.
 constexpr size_t minFruitKinds = 2;
-// Worm and fruit counts and moves are shown and counted as small numbers; beyond these a level
-// could not be played through, nor its leftovers spent in a sensible time.
-constexpr int maxWormsPerKind = 999;
-constexpr int maxFruitPerMission = 999;
-constexpr int maxMoves = 999;
-constexpr float maxSeconds = 3600.f;
-// Fruit bombs come in one at a time as the level goes on: never more than the most moves.
-constexpr int maxFruitBombs = maxMoves;
-// Far beyond any score a level of at most 999 moves or an hour reaches: a larger star score is a
-// slip of the keyboard, and its star could never be won.
-constexpr int maxStarScore = 99999999;
+constexpr int maxWormsPerKind = LevelBounds::maxWormsPerKind;
+constexpr int maxFruitPerMission = LevelBounds::maxFruitPerMission;
+constexpr int maxMoves = LevelBounds::maxMoves;
+constexpr float maxSeconds = LevelBounds::maxSeconds;
+constexpr int maxFruitBombs = LevelBounds::maxFruitBombs;
+constexpr int maxStarScore = LevelBounds::maxStarScore;
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";

@@ -37,6 +37,10 @@ public:
     // Tries again, without waiting, the writes a store kept in memory because its file could not
     // take them then (another program held it). A store that saves at once has nothing to do.
     virtual void retryPendingWrites() {}
+    // Waits until every change made so far is in the file or refused by it, for the moments
+    // outside play that must know (a store that writes away from the game's thread). A store that
+    // saves at once has nothing to wait for.
+    virtual void waitForWrites() {}
     // Why progress is not being saved right now, for the player to see; empty while it is.
     virtual std::string saveProblem() const { return {}; }
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real window by itself for SECONDS (default 3600) at 1080x1920 under a virtual X
 # display, resizing it with xdotool every RESIZE_EVERY seconds (default 3), and samples the
-# game's resident memory (VmRSS) every second into CSV (default build/PRESET/memory-soak.csv).
+# game's resident memory (VmRSS) every second into CSV (default build/PRESET/memory-soak.csv),
+# split as the kernel counts it: the game's own heap and pictures (anon), its program and
+# libraries (file), and the window's pixels shared with X (shmem).
 # Prints the peak and the last sample; exits 1 when the game died on the way or, with
 # LIMIT_MB set, when the peak passed it. Built with PRESET (default release).
 #
@@ -77,7 +79,7 @@ fi
 # From the full size down to two thirds and back, as a player dragging a corner would.
 sizes=(1080x1920 1000x1778 900x1600 800x1422 720x1280 800x1422 900x1600 1000x1778)
 mkdir -p "$(dirname "$csv")"
-echo "seconds,rss_kb,width,height" >"$csv"
+echo "seconds,rss_kb,anon_kb,file_kb,shmem_kb,width,height" >"$csv"
 peak=0
 last=0
 size="${sizes[0]}"
@@ -96,10 +98,11 @@ for ((second = 0; second < seconds; second = SECONDS - start)); do
         size="${sizes[$((resizes % ${#sizes[@]}))]}"
         xdotool windowsize "$window" "${size%x*}" "${size#*x}" 2>/dev/null || true
     fi
-    last="$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status" 2>/dev/null || echo 0)"
-    [ -z "$last" ] && last=0
+    read -r last anon file shmem < <(awk '/^(VmRSS|RssAnon|RssFile|RssShmem):/ {kb[$1] = $2}
+        END {printf "%d %d %d %d\n", kb["VmRSS:"], kb["RssAnon:"], kb["RssFile:"], kb["RssShmem:"]}' \
+        "/proc/$app/status" 2>/dev/null || echo 0 0 0 0)
     ((last > peak)) && peak=$last
-    echo "$second,$last,${size%x*},${size#*x}" >>"$csv"
+    echo "$second,$last,$anon,$file,$shmem,${size%x*},${size#*x}" >>"$csv"
     sleep 1
 done
 

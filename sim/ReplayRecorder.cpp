@@ -2,22 +2,15 @@
 
 #include "engine/BrixUtils.h"
 #include "platform/Engine.h"
-#include "platform/JsonMapper.h"
 #include "sim/ScenarioReport.h"
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-#include <vector>
 
 namespace orchard {
 
-namespace fs = std::filesystem;
-
 ReplayRecorder::ReplayRecorder(Engine& engine, std::string folder, bool lessons)
-    : engine(engine), folder(std::move(folder)), lessons(lessons) {
+    : engine(engine), lessons(lessons), shelf(std::move(folder), engine.log(), kept) {
     engine.setSceneWatcher([this](std::string_view next) { sceneLoading(next); });
     engine.input().setRecorder([this](const InputRecord& input) { note(input); });
 }
@@ -29,6 +22,7 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::sceneLoading(std::string_view next) {
+    shelf.report();
     finish();
     if (next == "GamePlay") {
         start();
@@ -80,17 +74,6 @@ void ReplayRecorder::note(const InputRecord& input) {
     recording->inputs.push_back({frame, input});
 }
 
-void ReplayRecorder::finish() {
-    if (!recording) {
-        return;
-    }
-    Replay replay = std::move(*recording);
-    recording.reset();
-    replay.endFrame = engine.clock().frame();
-    replay.expected = finalState(levelReport(engine, BrixUtils::gm(engine), ReportTail{}));
-    write(replay);
-}
-
 namespace {
 
 std::string fileStem(int level) {
@@ -104,39 +87,16 @@ std::string fileStem(int level) {
 
 } // namespace
 
-// Written once, when the level is left; a folder that takes nothing costs one log line.
-void ReplayRecorder::write(const Replay& replay) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    fs::path path = fs::path(folder) / (fileStem(replay.level) + ".json");
-    if (fs::exists(path, error)) {
-        path =
-            fs::path(folder) / (fileStem(replay.level) + "-" + std::to_string(replay.startFrame) + ".json");
-    }
-    std::ofstream file(path, std::ios::binary);
-    file << detail::dumpJson(replayJson(replay)) << '\n';
-    file.close();
-    if (!file) {
-        engine.log().write("replay: could not write " + path.string());
+void ReplayRecorder::finish() {
+    if (!recording) {
         return;
     }
-    written = path.string();
-    keepLast();
-}
-
-// The names start with the time, so the oldest sort first.
-void ReplayRecorder::keepLast() {
-    std::error_code error;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (size_t i = 0; i + kept < files.size(); ++i) {
-        fs::remove(files[i], error);
-    }
+    Replay replay = std::move(*recording);
+    recording.reset();
+    replay.endFrame = engine.clock().frame();
+    replay.expected = finalState(levelReport(engine, BrixUtils::gm(engine), ReportTail{}));
+    const std::string stem = fileStem(replay.level);
+    shelf.put(std::move(replay), stem);
 }
 
 } // namespace orchard

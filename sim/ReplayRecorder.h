@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Replay.h"
+#include "sim/ReplayShelf.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@ namespace orchard {
 class Engine;
 
 // Records every level the game plays, from the moment its scene loads until another scene
-// loads or the recorder goes, and writes each into a folder of its own (the last 50 kept).
+// loads or the recorder goes, and writes each into a folder of its own (the last 50 kept), away
+// from the frame.
 // Each level starts from a chance of its own, so it can be played again on its own.
 class ReplayRecorder {
 public:
@@ -24,22 +26,19 @@ public:
 
     // Notes the view the window has set since the last input; call before each step.
     void noteView();
-    // The file the last level went to, empty until one was written.
-    const std::string& lastWritten() const { return written; }
+    // The file the last level went to, empty until one was written; waits for a write under way.
+    const std::string& lastWritten() { return shelf.lastWritten(); }
 
 private:
     void sceneLoading(std::string_view next);
     void start();
     void finish();
     void note(const InputRecord& input);
-    void write(const Replay& replay);
-    void keepLast();
 
     Engine& engine;
-    std::string folder;
     bool lessons;
     std::optional<Replay> recording;
-    std::string written;
+    ReplayShelf shelf;
 };
 
 } // namespace orchard

@@ -1,6 +1,7 @@
 #include "worldmap/ReadDataMap.h"
 
 #include "level/GP_ClassData.h"
+#include "level/LevelChecks.h"
 #include "meta/MapProgress.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -8,6 +9,7 @@
 #include "worldmap/MapScroller.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace orchard {
 
@@ -30,6 +32,44 @@ std::string lastPathPart(const std::string& path) {
 
 std::string countText(int amount) {
     return std::to_string(amount) + "/" + std::to_string(amount);
+}
+
+// A number the popup shows, as the file gave it, and the most a level may have of it.
+struct ShownNumber {
+    std::string name;
+    double value;
+    double most;
+};
+
+std::string numberText(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+// The popup shows only what the level scene would play: a file with a number it would refuse is
+// refused here too, whole and with one log line, rather than shown with a count no level has.
+std::string checkShownNumbers(const GP_ClassData& record) {
+    std::vector<ShownNumber> numbers = {
+        {"score1", static_cast<double>(record.score1), LevelBounds::maxStarScore},
+        {"move", static_cast<double>(record.move), LevelBounds::maxMoves},
+        {"timeGiven", record.timeGiven, LevelBounds::maxSeconds}};
+    for (size_t i = 0; i < record.lstMissionFruitAmout.size(); ++i) {
+        numbers.push_back({"lstMissionFruitAmout[" + std::to_string(i) + "].amount",
+                           static_cast<double>(record.lstMissionFruitAmout[i].amount),
+                           LevelBounds::maxFruitPerMission});
+    }
+    for (size_t i = 0; i < record.soluongSau.size(); ++i) {
+        numbers.push_back({"soluongSau[" + std::to_string(i) + "]", static_cast<double>(record.soluongSau[i]),
+                           LevelBounds::maxWormsPerKind});
+    }
+    for (const ShownNumber& number : numbers) {
+        if (!(number.value >= 0.0 && number.value <= number.most)) {
+            return "\"" + number.name + "\" is " + numberText(number.value) + "; a level has 0 to " +
+                   numberText(number.most);
+        }
+    }
+    return {};
 }
 
 // The first picture of the level object or its children shows the level's state.
@@ -186,6 +226,11 @@ void ReadDataMap::ReadMission(const std::string& name) {
     std::optional<std::string> text = engine().resources().loadText("Level/" + name);
     Result<GP_ClassData> record =
         text ? fromJsonText<GP_ClassData>(*text) : Result<GP_ClassData>::failure("no level file");
+    if (record) {
+        if (std::string why = checkShownNumbers(*record); !why.empty()) {
+            record = Result<GP_ClassData>::failure(why);
+        }
+    }
     if (!record) {
         engine().log().write("Level popup: " + name + " cannot be read: " + record.error());
         if (TextMesh* score = txtScore.get()) {

@@ -196,6 +196,47 @@ TEST(WorldMap, ThePopupShowsTheChosenLevelsGoal) {
     }
 }
 
+// A file with a number no level can have is refused by the popup, whole and with one line naming
+// the number, as the level scene refuses it, rather than shown as a count.
+TEST(WorldMap, ThePopupRefusesANumberNoLevelHas) {
+    struct Case {
+        const char* what;
+        nlohmann::json change;
+        std::string told;
+    };
+    const nlohmann::json fruitGoal = {{"targetMove", true}, {"targetFruit", true}};
+    const Case cases[] = {
+        {"a star score past the most",
+         {{"taregtScore", true}, {"score1", INT_MAX}},
+         "\"score1\" is 2147483647; a level has 0 to 99999999"},
+        {"moves below none", {{"move", -1}}, "\"move\" is -1; a level has 0 to 999"},
+        {"an hour and a second",
+         {{"targetTime", true}, {"timeGiven", 3601.0}},
+         "\"timeGiven\" is 3601; a level has 0 to 3600"},
+        {"a fruit count past the most",
+         with(fruitGoal, {{"lstMissionFruitAmout", {{{"name", "apple"}, {"amount", 1000}}}}}),
+         "\"lstMissionFruitAmout[0].amount\" is 1000; a level has 0 to 999"},
+        {"a worm count below none",
+         {{"targetBug", true}, {"soluongSau", {3, INT_MIN}}},
+         "\"soluongSau[1]\" is -2147483648; a level has 0 to 999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapGame map(1, record({{1, 0}}), [&](Engine& engine) {
+            auto files = std::make_unique<MemoryResourceSource>();
+            files->add("Level/Level1.json", with(testLevel(), c.change).dump());
+            engine.setResourceSource(std::move(files));
+        });
+        map.click("Level1");
+        map.engine().step();
+        EXPECT_EQ(map.levels().txtScore->text, "");
+        EXPECT_TRUE(map.find("parentMission").children().empty());
+        const std::vector<std::string>& lines = map.game.log.lines;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Level popup: Level1 cannot be read: " + c.told), 1)
+            << ::testing::PrintToString(lines);
+    }
+}
+
 // Play carries the chosen level into the level scene half a second later; a locked level
 // cannot be chosen.
 TEST(WorldMap, PlayStartsTheChosenLevel) {
