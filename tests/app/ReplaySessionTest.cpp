@@ -1,3 +1,4 @@
+#include "../TextFile.h"
 #include "app/GameSession.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
@@ -8,9 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 using namespace orchard;
@@ -19,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using orchard::testing::readText;
 
 void stepFrames(GameSession& session, int frames) {
     for (int frame = 0; frame < frames; ++frame) {

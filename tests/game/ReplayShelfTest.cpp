@@ -1,4 +1,5 @@
 #include "sim/ReplayShelf.h"
+#include "../TextFile.h"
 #include "platform/Log.h"
 #include "sim/Replay.h"
 
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using orchard::testing::readText;
 
 struct ShelfFolder {
     ShelfFolder() {

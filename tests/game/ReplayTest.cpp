@@ -1,3 +1,4 @@
+#include "../TextFile.h"
 #include "engine/BrixUtils.h"
 #include "engine/GameManager.h"
 #include "platform/Engine.h"
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace orchard {
@@ -22,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using orchard::testing::readText;
 
 void drag(Engine& engine, ArrayRef from, ArrayRef to) {
     GameManager* gm = BrixUtils::gm(engine);

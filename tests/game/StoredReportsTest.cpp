@@ -1,3 +1,4 @@
+#include "../TextFile.h"
 #include "platform/native/FileResources.h"
 #include "sim/Commands.h"
 
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,12 +23,7 @@ namespace fs = std::filesystem;
 const fs::path storedFolder =
     fs::path(ORCHARD_SOURCE_ASSETS).parent_path() / "tests" / "scenarios" / "identity";
 
-std::string readText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using orchard::testing::readText;
 
 std::vector<std::string> wordsOf(const std::string& line) {
     std::istringstream in(line);

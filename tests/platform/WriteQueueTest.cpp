@@ -10,10 +10,24 @@ using namespace orchard;
 
 namespace {
 
+constexpr int writesQueued = 100;
+
 std::vector<int> firstNumbers(int count) {
     std::vector<int> numbers(static_cast<size_t>(count));
     std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
+}
+
+// Queues a first write that waits for the disk to wake, then the rest behind it; each writes its
+// number into `ran`.
+void queueBehindASlowWrite(WriteQueue& queue, std::vector<int>& ran, std::shared_future<void> awake) {
+    queue.push([&ran, awake] {
+        awake.wait();
+        ran.push_back(0);
+    });
+    for (int i = 1; i < writesQueued; ++i) {
+        queue.push([&ran, i] { ran.push_back(i); });
+    }
 }
 
 // The first write is slow (a disk waking up): the rest queue behind it, run in the order they were
@@ -23,16 +37,10 @@ TEST(WriteQueue, WritesRunInTheOrderTheyWereQueuedAndDrainWaitsForTheLast) {
     std::promise<void> diskAwake;
     std::shared_future<void> awake = diskAwake.get_future().share();
     WriteQueue queue;
-    queue.push([&ran, awake] {
-        awake.wait();
-        ran.push_back(0);
-    });
-    for (int i = 1; i < 100; ++i) {
-        queue.push([&ran, i] { ran.push_back(i); });
-    }
+    queueBehindASlowWrite(queue, ran, awake);
     diskAwake.set_value();
     queue.drain();
-    EXPECT_EQ(ran, firstNumbers(100));
+    EXPECT_EQ(ran, firstNumbers(writesQueued));
 }
 
 // Quitting while writes are still queued behind a slow one runs every one of them, in order.
@@ -42,16 +50,10 @@ TEST(WriteQueue, QuittingRunsEveryWriteStillQueued) {
     std::shared_future<void> awake = diskAwake.get_future().share();
     {
         WriteQueue queue;
-        queue.push([&ran, awake] {
-            awake.wait();
-            ran.push_back(0);
-        });
-        for (int i = 1; i < 100; ++i) {
-            queue.push([&ran, i] { ran.push_back(i); });
-        }
+        queueBehindASlowWrite(queue, ran, awake);
         diskAwake.set_value();
     }
-    EXPECT_EQ(ran, firstNumbers(100));
+    EXPECT_EQ(ran, firstNumbers(writesQueued));
 }
 
 } // namespace
