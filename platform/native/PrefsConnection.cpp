@@ -137,7 +137,7 @@ PrefsConnection openPrefsConnection(const std::string& filePath, Log& log) {
     if (!opened.db) {
         return opened;
     }
-    const PrefsFileVerdict verdict = checkPrefsFile(opened.db, filePath);
+    const PrefsFileVerdict verdict = checkPrefsFile(opened.db);
     const bool replaceable = verdict.kind == Kind::damaged || verdict.kind == Kind::foreign;
     if (verdict.kind == Kind::unknown || (replaceable && !readOnlyWhy.empty())) {
         fail(opened, verdict.detail);

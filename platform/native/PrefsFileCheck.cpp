@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -38,19 +37,37 @@ Rows readRows(sqlite3* db, const char* sql) {
     return rows;
 }
 
-bool startsLikeSqlite(const std::string& filePath) {
+// The file is read through the connection's own handle, never opened a second time: closing any
+// descriptor of a file drops every lock this process holds on it, and another copy of the game
+// would then take itself for the file's only user, and delete the log this copy still writes to.
+sqlite3_file* databaseFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    const bool found = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK;
+    return found && file && file->pMethods ? file : nullptr;
+}
+
+bool readHead(sqlite3* db, unsigned char* head, int size) {
+    sqlite3_file* file = databaseFile(db);
+    return file && file->pMethods->xRead(file, head, size, 0) == SQLITE_OK;
+}
+
+bool fileSize(sqlite3* db, sqlite3_int64& size) {
+    sqlite3_file* file = databaseFile(db);
+    return file && file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+}
+
+bool startsLikeSqlite(sqlite3* db) {
     static constexpr char magic[] = "SQLite format 3";
-    char head[sizeof magic] = {};
-    std::ifstream file(filePath, std::ios::binary);
-    return file.read(head, sizeof head) && std::memcmp(head, magic, sizeof magic) == 0;
+    unsigned char head[sizeof magic] = {};
+    return readHead(db, head, sizeof head) && std::memcmp(head, magic, sizeof magic) == 0;
 }
 
 // A database SQLite cannot make sense of is damaged. A file that never was a database (a path
 // given by mistake) and any other failure (a lock, a read error) say nothing about our data, so
 // such a file is left alone.
-PrefsFileVerdict failedRead(const Rows& rows, const std::string& filePath) {
+PrefsFileVerdict failedRead(const Rows& rows, sqlite3* db) {
     const int code = rows.code & 0xff;
-    if (code == SQLITE_CORRUPT || (code == SQLITE_NOTADB && startsLikeSqlite(filePath))) {
+    if (code == SQLITE_CORRUPT || (code == SQLITE_NOTADB && startsLikeSqlite(db))) {
         return {Kind::damaged, rows.error};
     }
     return {Kind::unknown, rows.error};
@@ -64,16 +81,14 @@ bool hasPrefsColumns(sqlite3* db) {
 
 // Every database file is a whole number of pages; one that stops part way through a page was cut
 // short, even where the lost bytes were ones quick_check does not read.
-bool endsOnAPage(const std::string& filePath) {
+bool endsOnAPage(sqlite3* db) {
     unsigned char header[18] = {};
-    std::ifstream file(filePath, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) {
+    sqlite3_int64 size = 0;
+    if (!readHead(db, header, sizeof header) || !fileSize(db, size)) {
         return false;
     }
     const unsigned pageSize = header[16] == 0 && header[17] == 1 ? 65536u : header[16] * 256u + header[17];
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(filePath, error);
-    return !error && pageSize != 0 && size % pageSize == 0;
+    return pageSize != 0 && size % pageSize == 0;
 }
 
 std::string timeStamp() {
@@ -96,22 +111,22 @@ std::string freeName(const std::string& base) {
 
 } // namespace
 
-PrefsFileVerdict checkPrefsFile(sqlite3* db, const std::string& filePath) {
+PrefsFileVerdict checkPrefsFile(sqlite3* db) {
     const Rows tables = readRows(db, "SELECT count(*) FROM sqlite_schema");
     if (tables.code != SQLITE_OK) {
-        return failedRead(tables, filePath);
+        return failedRead(tables, db);
     }
     if (tables.values.at(0).at(0) == "0") {
         return {Kind::fresh, {}};
     }
     const Rows check = readRows(db, "PRAGMA quick_check");
     if (check.code != SQLITE_OK) {
-        return failedRead(check, filePath);
+        return failedRead(check, db);
     }
     if (check.values.size() != 1 || check.values[0].at(0) != "ok") {
         return {Kind::damaged, check.values.empty() ? "quick check found nothing" : check.values[0].at(0)};
     }
-    if (!endsOnAPage(filePath)) {
+    if (!endsOnAPage(db)) {
         return {Kind::damaged, "the file ends part way through a page"};
     }
     if (!hasPrefsColumns(db)) {

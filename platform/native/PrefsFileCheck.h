@@ -28,7 +28,7 @@ struct PrefsFileVerdict {
     std::string detail;
 };
 
-PrefsFileVerdict checkPrefsFile(sqlite3* db, const std::string& filePath);
+PrefsFileVerdict checkPrefsFile(sqlite3* db);
 
 // Renames the file (and its write-ahead log) to "<file>.<label>-YYYYMMDD-HHMMSS" so the player's
 // data is kept, never deleted. Returns the new name or the reason it could not be moved.

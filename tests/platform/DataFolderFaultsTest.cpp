@@ -235,6 +235,54 @@ TEST_F(DataFolderFaults, TwoCopiesOfTheGameSavingAtOnceKeepTheFileWholeWithEvery
     }
 }
 
+// One byte each way between the test and a child playing a second copy of the game.
+struct Handshake {
+    int toChild[2];
+    int toTest[2];
+    bool ready() { return pipe(toChild) == 0 && pipe(toTest) == 0; }
+    bool tellChild() { return write(toChild[1], "g", 1) == 1; }
+    bool hearChild() { return readOne(toTest[0]); }
+    bool tellTest() { return write(toTest[1], "g", 1) == 1; }
+    bool hearTest() { return readOne(toChild[0]); }
+    static bool readOne(int fd) {
+        char byte = 0;
+        return read(fd, &byte, 1) == 1;
+    }
+};
+
+// A second copy opens while the first plays, and the first quits while the second plays on: what
+// the second saves after that is in the file at once, for anyone who opens it. (The child is
+// forked before the first copy opens: a child must not inherit an open connection.)
+TEST_F(DataFolderFaults, ACopyQuittingWhileAnotherPlaysLeavesTheOthersLaterSavesInTheFile) {
+    Handshake talk;
+    ASSERT_TRUE(talk.ready());
+    const pid_t second = fork();
+    if (second == 0) {
+        Log quiet([](std::string_view) {});
+        if (!talk.hearTest()) {
+            _exit(1);
+        }
+        auto store = SqlitePrefs::open(prefsPath(), quiet);
+        if (!store || !talk.tellTest() || !talk.hearTest()) {
+            _exit(1);
+        }
+        store.value()->setInt("second", 2);
+        const bool saved = store.value()->pendingWrites() == 0;
+        _exit(talk.tellTest() && talk.hearTest() && saved ? 0 : 2);
+    }
+    auto first = open(prefsPath());
+    ASSERT_NE(first, nullptr);
+    first->setInt("first", 1);
+    ASSERT_TRUE(talk.tellChild() && talk.hearChild());
+    first.reset();
+    ASSERT_TRUE(talk.tellChild() && talk.hearChild());
+
+    EXPECT_EQ(storedValue(prefsPath(), "second"), "2");
+    ASSERT_TRUE(talk.tellChild());
+    EXPECT_EQ(waitForExit(second), 0);
+    EXPECT_EQ(storedValue(prefsPath(), "first"), "1");
+}
+
 // A store written with enough values to span many pages.
 std::string fullStore(const std::string& path, Log& log) {
     auto store = SqlitePrefs::open(path, log);
