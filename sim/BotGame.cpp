@@ -5,6 +5,8 @@
 #include "sim/BoardTokens.h"
 #include "sim/ScenarioReport.h"
 
+#include <algorithm>
+
 namespace orchard {
 
 namespace {
@@ -28,21 +30,18 @@ Plan planOf(const GameSetup& setup) {
     plan.seed = setup.seed;
     plan.until = longestRun;
     plan.stopAfterEnd = afterEnd;
+    plan.keepsReport = false;
     return plan;
+}
+
+// The only events a bot game goes by: what ends a move, the moves themselves and the end.
+bool isHeard(GameEventType type) {
+    return type == GameEventType::stabilize || type == GameEventType::swapBack ||
+           type == GameEventType::move || type == GameEventType::levelEnd;
 }
 
 bool hasStopped(const GameManager& gm) {
     return gm.gameState == GameState::GameFinalizing || gm.gameState == GameState::GameOver;
-}
-
-const ordered* lastOfType(const ordered& events, const char* type) {
-    const ordered* found = nullptr;
-    for (const ordered& event : events) {
-        if (event["type"] == type) {
-            found = &event;
-        }
-    }
-    return found;
 }
 
 // The board's tokens, row after row, as one text: two boards give the same text exactly when
@@ -59,17 +58,21 @@ void writeTokens(GameManager& gm, std::string& tokens) {
     }
 }
 
-int movesBefore(const ordered& events, double t) {
-    int moves = 0;
-    for (const ordered& event : events) {
-        moves += event["type"] == "move" && event["t"].get<double>() <= t ? 1 : 0;
-    }
-    return moves;
-}
-
 } // namespace
 
-BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {}
+BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {
+    listening = GameEvents::of(run.game()).subscribe([this](const GameEvent& event) { hear(event); });
+}
+
+BotGame::~BotGame() {
+    GameEvents::of(run.game()).unsubscribe(listening);
+}
+
+void BotGame::hear(const GameEvent& event) {
+    if (isHeard(event.type)) {
+        heard.push_back({event.type, roundedTime(run.sincePlayStart()), event.won, event.reason});
+    }
+}
 
 bool BotGame::begin() {
     running = run.begin();
@@ -95,12 +98,11 @@ bool BotGame::settle() {
 // Only a settling or a swap taken back ends what a move started; the tokens alone may stand still
 // while a piece is on its way.
 void BotGame::watchEvents() {
-    const ordered& events = run.eventsSoFar();
-    for (; eventsSeen < events.size(); ++eventsSeen) {
-        const ordered& type = events[eventsSeen]["type"];
-        calm = calm || type == "stabilize" || type == "swapBack";
-        if (type == "levelEnd") {
-            wonAtEnd = events[eventsSeen]["won"].get<bool>();
+    for (; eventsSeen < heard.size(); ++eventsSeen) {
+        const Heard& event = heard[eventsSeen];
+        calm = calm || event.type == GameEventType::stabilize || event.type == GameEventType::swapBack;
+        if (event.type == GameEventType::levelEnd) {
+            wonAtEnd = event.won;
         }
     }
 }
@@ -200,15 +202,21 @@ GameResult BotGame::finish() {
     const GameManager* gm = run.level();
     result.score = reported && gm ? gm->score : 0;
     result.reason = "unfinished";
-    const ordered noEvents = ordered::array();
-    const ordered& events = reported ? run.eventsSoFar() : noEvents;
-    if (const ordered* end = lastOfType(events, "levelEnd")) {
-        result.reason = (*end)["reason"].get<std::string>();
+    const auto end = std::find_if(heard.rbegin(), heard.rend(),
+                                  [](const Heard& event) { return event.type == GameEventType::levelEnd; });
+    if (reported && end != heard.rend()) {
+        result.reason = end->reason;
         if (brief.movesCounted) {
-            result.movesLeft = brief.moves - movesBefore(events, (*end)["t"]);
+            result.movesLeft = brief.moves - movesBefore(end->t);
         }
     }
     return result;
+}
+
+int BotGame::movesBefore(double t) const {
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [t](const Heard& event) {
+        return event.type == GameEventType::move && event.t <= t;
+    }));
 }
 
 GameResult playGame(const GameSetup& setup, const std::string& botName) {

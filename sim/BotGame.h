@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/GameEvents.h"
 #include "sim/Bot.h"
 #include "sim/LevelBrief.h"
 #include "sim/ScenarioRun.h"
-
-#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -39,6 +38,9 @@ struct GameResult {
 class BotGame {
 public:
     explicit BotGame(const GameSetup& setup);
+    ~BotGame();
+    BotGame(const BotGame&) = delete;
+    BotGame& operator=(const BotGame&) = delete;
 
     // False when the game refuses the level.
     bool begin();
@@ -55,14 +57,26 @@ public:
     Engine& game() { return run.game(); }
 
 private:
+    // What the game told that a bot game goes by, at the time its report would give.
+    struct Heard {
+        GameEventType type;
+        double t;
+        bool won;
+        std::string reason;
+    };
+
+    void hear(const GameEvent& event);
     bool step();
     void watchEvents();
     bool boardIsSteady();
     bool resultIsKnown();
+    int movesBefore(double t) const;
 
     GameSetup setup;
     LevelBrief brief;
     ScenarioRun run;
+    GameEvents::SubscriptionId listening = 0;
+    std::vector<Heard> heard;
     bool running = true;
     int frames = 0;
     int sinceMove = 0;
