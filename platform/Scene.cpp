@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orchard {
 
@@ -133,7 +134,9 @@ void Scene::destroy(GameObject& object, double delaySeconds) {
         return;
     }
     if (delaySeconds > 0.0) {
-        delayedDestroys.push_back({object.handle(), owningEngine.time() + delaySeconds});
+        const double due = owningEngine.time() + delaySeconds;
+        delayedDestroys.push_back({object.handle(), due});
+        nextDue = std::min(nextDue, due);
         return;
     }
     destroyTree(object);
@@ -326,7 +329,13 @@ void Scene::runUpdates() {
     }
 }
 
+// Until the first of them is due, the list is left as it is; handles of objects gone meanwhile
+// wait in it till then.
 void Scene::runDelayedDestroys(double now) {
+    if (now + Clock::tolerance < nextDue) {
+        return;
+    }
+    nextDue = std::numeric_limits<double>::infinity();
     std::vector<Weak<GameObject>> due;
     auto isDue = [&](const DelayedDestroy& entry) {
         if (!entry.object) {
@@ -336,6 +345,7 @@ void Scene::runDelayedDestroys(double now) {
             due.push_back(entry.object);
             return true;
         }
+        nextDue = std::min(nextDue, entry.due);
         return false;
     };
     delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(), isDue),
@@ -375,6 +385,7 @@ void Scene::destroyAll() {
         destroyTree(*root);
     }
     delayedDestroys.clear();
+    nextDue = std::numeric_limits<double>::infinity();
     pendingStarts.clear();
     collectDestroyed();
 }

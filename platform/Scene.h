@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +141,8 @@ private:
         double due;
     };
     std::vector<DelayedDestroy> delayedDestroys;
+    // The earliest due time in `delayedDestroys`, or infinity when there is none.
+    double nextDue = std::numeric_limits<double>::infinity();
     int constructionDepth = 0;
     bool hasDestroyed = false;
 };
