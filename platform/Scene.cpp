@@ -165,6 +165,7 @@ void Scene::destroyTree(GameObject& object) {
     for (GameObject* member : tree) {
         member->destroyed = true;
         member->token.reset();
+        member->scene().noteForCollection(*member);
     }
     for (size_t i = 0; i < tree.size(); ++i) {
         GameObject& member = *tree[i];
@@ -198,6 +199,7 @@ void Scene::destroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     component.owner->lostComponents = true;
+    component.owner->scene().noteForCollection(*component.owner);
     structureChanged();
 }
 
@@ -357,6 +359,13 @@ void Scene::runDelayedDestroys(double now) {
     }
 }
 
+void Scene::noteForCollection(GameObject& object) {
+    toCollect.push_back(object.sceneOrder);
+}
+
+// Only the objects noted since the last collection are looked at, in the order of `objects`
+// (which is that of sceneOrder); those that have left for another scene meanwhile are no longer
+// found here.
 void Scene::collectDestroyed() {
     if (!hasDestroyed) {
         return;
@@ -364,20 +373,35 @@ void Scene::collectDestroyed() {
     hasDestroyed = false;
     structureChanged();
     std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
+    std::sort(toCollect.begin(), toCollect.end());
+    toCollect.erase(std::unique(toCollect.begin(), toCollect.end()), toCollect.end());
     std::vector<std::unique_ptr<GameObject>> gone;
-    for (auto& object : objects) {
-        if (object->destroyed) {
-            gone.push_back(std::move(object));
+    // Places before `from` may already be emptied; the orders only grow.
+    auto from = objects.begin();
+    for (const uint64_t order : toCollect) {
+        auto found = std::lower_bound(from, objects.end(), order,
+                                      [](const std::unique_ptr<GameObject>& object, uint64_t wanted) {
+                                          return object->sceneOrder < wanted;
+                                      });
+        from = found;
+        if (found == objects.end() || (*found)->sceneOrder != order) {
             continue;
         }
-        if (!object->lostComponents) {
-            continue;
+        ++from;
+        GameObject& object = **found;
+        if (object.destroyed) {
+            gone.push_back(std::move(*found));
+        } else if (object.lostComponents) {
+            object.lostComponents = false;
+            std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
+            std::erase_if(object.components,
+                          [](const std::unique_ptr<Component>& c) { return c->destroyed; });
         }
-        object->lostComponents = false;
-        std::erase_if(object->updaters, [](const Component* c) { return c->destroyed; });
-        std::erase_if(object->components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
     }
-    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    toCollect.clear();
+    if (!gone.empty()) {
+        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    }
 }
 
 void Scene::destroyAll() {
@@ -399,6 +423,9 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
                                   [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
         target.adopt(std::move(*owned));
         objects.erase(owned);
+        if (member->destroyed || member->lostComponents) {
+            target.noteForCollection(*member);
+        }
         if (member->listedUpdating) {
             std::erase(updating, member);
             member->listedUpdating = false;

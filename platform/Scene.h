@@ -97,6 +97,8 @@ private:
     void restLater(GameObject& object);
     void letRest();
     void adopt(std::unique_ptr<GameObject> object);
+    // The object is destroyed or has lost a component: the next collection clears it up.
+    void noteForCollection(GameObject& object);
 
     template <class T> T* firstComponent(bool includeInactive) const {
         for (const auto& object : objects) {
@@ -145,6 +147,8 @@ private:
     double nextDue = std::numeric_limits<double>::infinity();
     int constructionDepth = 0;
     bool hasDestroyed = false;
+    // By sceneOrder, the objects noted for the next collection.
+    std::vector<uint64_t> toCollect;
 };
 
 } // namespace orchard
