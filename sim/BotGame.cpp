@@ -1,6 +1,8 @@
 #include "sim/BotGame.h"
 
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
 #include "level/WinningConditions.h"
 #include "sim/BoardTokens.h"
 #include "sim/ScenarioReport.h"
@@ -44,21 +46,30 @@ bool hasStopped(const GameManager& gm) {
     return gm.gameState == GameState::GameFinalizing || gm.gameState == GameState::GameOver;
 }
 
-// The board's tokens, row after row, as one text: two boards give the same text exactly when
-// their reports' rows are the same, and it is made without a report's lists. It is written over
-// `tokens`, whose room is kept from one frame to the next.
-void writeTokens(GameManager& gm, std::string& tokens) {
-    tokens.clear();
+} // namespace
+
+// The board's tokens by their numbers, row after row: two boards give the same numbers exactly
+// when their reports' rows are the same. They are written over `codes`, whose room is kept from
+// one frame to the next, and the sort of token each kind of piece shows is looked up only once.
+void BotGame::writeTokenCodes(GameManager& gm, std::vector<int64_t>& codes) {
+    codes.clear();
     for (int y = gm.boardHeight - 1; y >= 0; --y) {
         for (int x = 0; x < gm.boardWidth; ++x) {
-            tokens += tokenOf(gm.iBoard(x, y));
-            tokens += ' ';
+            const Board& cell = gm.iBoard(x, y);
+            codes.push_back(tokenCode(cell, cell.isFilled() ? tokenSortFor(cell.piece()->pd) : 0));
         }
-        tokens += '\n';
     }
 }
 
-} // namespace
+int BotGame::tokenSortFor(const PieceDefinition* kind) {
+    for (const auto& [known, sort] : tokenSorts) {
+        if (known == kind) {
+            return sort;
+        }
+    }
+    tokenSorts.emplace_back(kind, tokenSortOf(kind->kindName()));
+    return tokenSorts.back().second;
+}
 
 BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {
     listening = GameEvents::of(run.game()).subscribe([this](const GameEvent& event) { hear(event); });
@@ -108,7 +119,7 @@ void BotGame::watchEvents() {
 }
 
 bool BotGame::boardIsSteady() {
-    writeTokens(*run.level(), boardNow);
+    writeTokenCodes(*run.level(), boardNow);
     if (boardNow == lastBoard) {
         ++steadyFrames;
     } else {

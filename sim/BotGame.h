@@ -5,11 +5,16 @@
 #include "sim/LevelBrief.h"
 #include "sim/ScenarioRun.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orchard {
+
+class GameManager;
+class PieceDefinition;
 
 // A move and the frame since play started it was made on.
 struct PlayedMove {
@@ -69,6 +74,8 @@ private:
     bool step();
     void watchEvents();
     bool boardIsSteady();
+    void writeTokenCodes(GameManager& gm, std::vector<int64_t>& codes);
+    int tokenSortFor(const PieceDefinition* kind);
     bool resultIsKnown();
     int movesBefore(double t) const;
 
@@ -84,8 +91,9 @@ private:
     bool calm = false;
     int steadyFrames = 0;
     // Empty until the board is first looked at.
-    std::optional<std::string> lastBoard;
-    std::string boardNow;
+    std::optional<std::vector<int64_t>> lastBoard;
+    std::vector<int64_t> boardNow;
+    std::vector<std::pair<const PieceDefinition*, int>> tokenSorts;
     std::optional<bool> wonAtEnd;
 };
 
