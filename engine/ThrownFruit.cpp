@@ -14,6 +14,14 @@ struct Thrown {
     std::vector<Weak<ThrownFruit>> fruits;
 };
 
+// Fruits gone leave the list whenever it is used, so that a game that never asks, on a level
+// without baskets, does not keep every fruit it ever threw.
+std::vector<Weak<ThrownFruit>>& thrownIn(Engine& engine) {
+    std::vector<Weak<ThrownFruit>>& fruits = engine.context<Thrown>().fruits;
+    std::erase_if(fruits, [](const Weak<ThrownFruit>& fruit) { return !fruit; });
+    return fruits;
+}
+
 bool isFlying(const ThrownFruit& fruit, const Scene& scene) {
     const GameObject& object = fruit.gameObject();
     return !object.isDestroyed() && &object.scene() == &scene && object.activeInHierarchy();
@@ -26,9 +34,7 @@ bool ThrownFruit::isThrown(const GameObject& fruit) {
 }
 
 bool ThrownFruit::anyInFlight(const Scene& scene) {
-    std::vector<Weak<ThrownFruit>>& fruits = scene.engine().context<Thrown>().fruits;
-    std::erase_if(fruits, [](const Weak<ThrownFruit>& fruit) { return !fruit; });
-    for (const Weak<ThrownFruit>& fruit : fruits) {
+    for (const Weak<ThrownFruit>& fruit : thrownIn(scene.engine())) {
         if (isFlying(*fruit.get(), scene)) {
             return true;
         }
@@ -37,7 +43,7 @@ bool ThrownFruit::anyInFlight(const Scene& scene) {
 }
 
 void ThrownFruit::awake() {
-    engine().context<Thrown>().fruits.push_back(weakOf(*this));
+    thrownIn(engine()).push_back(weakOf(*this));
 }
 
 } // namespace orchard
