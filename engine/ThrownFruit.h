@@ -10,6 +10,8 @@ class ThrownFruit final : public Component {
 public:
     static bool isThrown(const GameObject& fruit);
     static bool anyInFlight(const Scene& scene);
+
+    void awake() override;
 };
 
 } // namespace orchard

@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace orchard {
@@ -50,6 +49,18 @@ void showText(std::string& shown, std::string_view prefix, std::string_view digi
     }
 }
 
+// The step as "%02d" writes it, without the cost of formatting every frame: one digit gets a
+// leading zero, anything else is written as it is.
+std::string_view twoDigits(int step, char (&digits)[16]) {
+    if (step >= 0 && step < 10) {
+        digits[0] = '0';
+        digits[1] = static_cast<char>('0' + step);
+        return {digits, 2};
+    }
+    const char* end = std::to_chars(digits, digits + sizeof digits, step).ptr;
+    return {digits, static_cast<size_t>(end - digits)};
+}
+
 } // namespace
 
 void MissionCounter::show(const MissionCount& shown) {
@@ -59,8 +70,7 @@ void MissionCounter::show(const MissionCount& shown) {
                         : 0;
     if (SpriteRenderer* art = ring.get()) {
         char digits[16];
-        const int length = std::snprintf(digits, sizeof digits, "%02d", step);
-        showText(art->sprite, ringArt, std::string_view(digits, static_cast<size_t>(length)));
+        showText(art->sprite, ringArt, twoDigits(step, digits));
     }
     if (TextMesh* words = toCatch.get()) {
         char digits[16];

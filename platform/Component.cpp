@@ -4,11 +4,25 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
+#include <vector>
+
 namespace orchard {
 
 Component::Component() : token(std::make_shared<LifeToken>()) {}
 
 Component::~Component() = default;
+
+Component::Kinship& Component::kinship(size_t madeAs, size_t wanted) {
+    thread_local std::vector<std::vector<Kinship>> known;
+    if (madeAs >= known.size()) {
+        known.resize(madeAs + 1);
+    }
+    std::vector<Kinship>& row = known[madeAs];
+    if (wanted >= row.size()) {
+        row.resize(wanted + 1);
+    }
+    return row[wanted];
+}
 
 Transform& Component::transform() const {
     return owner->transform;

@@ -40,12 +40,19 @@ public:
     template <class T> static Weak<T> weakOf(T& component) { return Weak<T>(&component, component.token); }
 
     // This component as a T, or null: what dynamic_cast answers. A final class has no kin, so
-    // the class the component was made as tells at once.
+    // the class the component was made as tells at once; for any other the answer is the same
+    // for every component made as the same class, so it is asked once.
     template <class T> static T* as(Component* component) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             return component->madeAs == typeSlot<T>() ? static_cast<T*>(component) : nullptr;
         } else {
-            return dynamic_cast<T*>(component);
+            Kinship& kin = kinship(component->madeAs, typeSlot<T>());
+            if (!kin.known) {
+                T* cast = dynamic_cast<T*>(component);
+                kin = {true, cast != nullptr, cast ? bytesOf(cast) - bytesOf(component) : 0};
+                return cast;
+            }
+            return kin.related ? reinterpret_cast<T*>(bytesOf(component) + kin.offset) : nullptr;
         }
     }
 
@@ -77,6 +84,19 @@ public:
     virtual void onTriggerEnter(Collider2D& other) { (void)other; }
 
 private:
+    // Whether a component made as one class is also of another, and where in it that part lies.
+    struct Kinship {
+        bool known = false;
+        bool related = false;
+        std::ptrdiff_t offset = 0;
+    };
+    // Kept per thread, for games played side by side, and for the whole process: the classes'
+    // kinship never changes.
+    static Kinship& kinship(size_t madeAs, size_t wanted);
+    template <class T> static char* bytesOf(T* pointer) {
+        return reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(pointer));
+    }
+
     friend class GameObject;
     friend class Scene;
 

@@ -18,16 +18,19 @@ bool isLive(const Weak<Collider2D>& collider) {
 void Physics2D::addCollider(Collider2D& collider) {
     const GameObject& object = collider.gameObject();
     colliders.push_back({&collider, &object, ++lastSerial, object.hearsTriggers()});
+    ++colliderChanges;
 }
 
 void Physics2D::startHearing(const GameObject& object) {
     for (Registered& entry : colliders) {
         entry.hears = entry.hears || entry.object == &object;
     }
+    ++colliderChanges;
 }
 
 void Physics2D::removeCollider(Collider2D& collider) {
     std::erase_if(colliders, [&](const Registered& entry) { return entry.collider == &collider; });
+    ++colliderChanges;
 }
 
 void Physics2D::addBody(Rigidbody2D& body) {
@@ -82,8 +85,8 @@ bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
 }
 
 // A moving object that hears triggers may meet any collider; one that does not only those that
-// do. Only the shapes of those colliders are placed.
-void Physics2D::placeCandidates() {
+// do.
+void Physics2D::findCandidates() {
     const bool anyMovingHears = std::any_of(ownColliders.begin(), ownColliders.end(),
                                             [&](size_t own) { return colliders[own].hears; });
     candidates.clear();
@@ -94,6 +97,46 @@ void Physics2D::placeCandidates() {
             candidates.push_back(i);
         }
     }
+}
+
+// The moving objects are stamped with this step, so that a collider tells at once whether its
+// object moves, however many do.
+void Physics2D::findOwnColliders() {
+    ownColliders.clear();
+    for (GameObject* object : movingNow) {
+        object->movedOnStep = steps;
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (colliders[i].object->movedOnStep == steps) {
+            ownColliders.push_back(i);
+        }
+    }
+    findCandidates();
+}
+
+// Which colliders move and which may meet them stays the same from step to step while the same
+// bodies move and no collider comes, goes or starts hearing: only then are they looked for again.
+bool Physics2D::findMoving() {
+    ++steps;
+    movingBefore.swap(movingNow);
+    movingNow.clear();
+    for (Rigidbody2D* body : bodies) {
+        if (body->simulated) {
+            movingNow.push_back(&body->gameObject());
+        }
+    }
+    if (movingNow.empty()) {
+        return false;
+    }
+    if (movingNow != movingBefore || colliderChanges != collidersSeen) {
+        collidersSeen = colliderChanges;
+        findOwnColliders();
+    }
+    return !ownColliders.empty();
+}
+
+// Only the shapes of the colliders that may be in a pair are placed.
+void Physics2D::placeCandidates() {
     shapes.resize(colliders.size());
     for (const size_t i : candidates) {
         shapes[i] = placed(colliders[i]);
@@ -105,26 +148,7 @@ void Physics2D::placeCandidates() {
 // once; the pairs come out in the order of their keys, however they were found.
 void Physics2D::findContacts() {
     contacts.clear();
-    ownColliders.clear();
-    // The moving objects are stamped with this step, so that a collider tells at once whether
-    // its object moves, however many do.
-    ++steps;
-    bool anyMoving = false;
-    for (Rigidbody2D* body : bodies) {
-        if (body->simulated) {
-            body->gameObject().movedOnStep = steps;
-            anyMoving = true;
-        }
-    }
-    if (!anyMoving) {
-        return;
-    }
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        if (colliders[i].object->movedOnStep == steps) {
-            ownColliders.push_back(i);
-        }
-    }
-    if (ownColliders.empty()) {
+    if (!findMoving()) {
         return;
     }
     placeCandidates();

@@ -81,6 +81,9 @@ private:
     void moveBodies(float seconds);
     static Placed placed(const Registered& entry);
     static bool mayOverlap(const Placed& a, const Placed& b);
+    bool findMoving();
+    void findOwnColliders();
+    void findCandidates();
     void placeCandidates();
     void findContacts();
     void reportNewContacts();
@@ -93,6 +96,13 @@ private:
     // Kept from step to step so that a step allocates nothing once they have grown.
     std::vector<FoundPair> contacts;
     std::vector<PairKey> keys;
+    // The objects of the simulated bodies on this step and on the last, in the order of `bodies`.
+    std::vector<GameObject*> movingNow;
+    std::vector<GameObject*> movingBefore;
+    // Counts the colliders' comings, goings and startings to hear, and the count `ownColliders`
+    // and `candidates` were found on.
+    uint64_t colliderChanges = 0;
+    uint64_t collidersSeen = 0;
     std::vector<size_t> ownColliders;
     // The colliders that may be in a pair this step, whose shapes are placed (by their place in
     // `colliders`, as `shapes` is).

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orchard {
 
@@ -133,7 +134,9 @@ void Scene::destroy(GameObject& object, double delaySeconds) {
         return;
     }
     if (delaySeconds > 0.0) {
-        delayedDestroys.push_back({object.handle(), owningEngine.time() + delaySeconds});
+        const double due = owningEngine.time() + delaySeconds;
+        delayedDestroys.push_back({object.handle(), due});
+        nextDue = std::min(nextDue, due);
         return;
     }
     destroyTree(object);
@@ -162,6 +165,7 @@ void Scene::destroyTree(GameObject& object) {
     for (GameObject* member : tree) {
         member->destroyed = true;
         member->token.reset();
+        member->scene().noteForCollection(*member);
     }
     for (size_t i = 0; i < tree.size(); ++i) {
         GameObject& member = *tree[i];
@@ -195,6 +199,7 @@ void Scene::destroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     component.owner->lostComponents = true;
+    component.owner->scene().noteForCollection(*component.owner);
     structureChanged();
 }
 
@@ -326,7 +331,13 @@ void Scene::runUpdates() {
     }
 }
 
+// Until the first of them is due, the list is left as it is; handles of objects gone meanwhile
+// wait in it till then.
 void Scene::runDelayedDestroys(double now) {
+    if (now + Clock::tolerance < nextDue) {
+        return;
+    }
+    nextDue = std::numeric_limits<double>::infinity();
     std::vector<Weak<GameObject>> due;
     auto isDue = [&](const DelayedDestroy& entry) {
         if (!entry.object) {
@@ -336,6 +347,7 @@ void Scene::runDelayedDestroys(double now) {
             due.push_back(entry.object);
             return true;
         }
+        nextDue = std::min(nextDue, entry.due);
         return false;
     };
     delayedDestroys.erase(std::remove_if(delayedDestroys.begin(), delayedDestroys.end(), isDue),
@@ -347,6 +359,13 @@ void Scene::runDelayedDestroys(double now) {
     }
 }
 
+void Scene::noteForCollection(GameObject& object) {
+    toCollect.push_back(object.sceneOrder);
+}
+
+// Only the objects noted since the last collection are looked at, in the order of `objects`
+// (which is that of sceneOrder); those that have left for another scene meanwhile are no longer
+// found here.
 void Scene::collectDestroyed() {
     if (!hasDestroyed) {
         return;
@@ -354,20 +373,35 @@ void Scene::collectDestroyed() {
     hasDestroyed = false;
     structureChanged();
     std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
+    std::sort(toCollect.begin(), toCollect.end());
+    toCollect.erase(std::unique(toCollect.begin(), toCollect.end()), toCollect.end());
     std::vector<std::unique_ptr<GameObject>> gone;
-    for (auto& object : objects) {
-        if (object->destroyed) {
-            gone.push_back(std::move(object));
+    // Places before `from` may already be emptied; the orders only grow.
+    auto from = objects.begin();
+    for (const uint64_t order : toCollect) {
+        auto found = std::lower_bound(from, objects.end(), order,
+                                      [](const std::unique_ptr<GameObject>& object, uint64_t wanted) {
+                                          return object->sceneOrder < wanted;
+                                      });
+        from = found;
+        if (found == objects.end() || (*found)->sceneOrder != order) {
             continue;
         }
-        if (!object->lostComponents) {
-            continue;
+        ++from;
+        GameObject& object = **found;
+        if (object.destroyed) {
+            gone.push_back(std::move(*found));
+        } else if (object.lostComponents) {
+            object.lostComponents = false;
+            std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
+            std::erase_if(object.components,
+                          [](const std::unique_ptr<Component>& c) { return c->destroyed; });
         }
-        object->lostComponents = false;
-        std::erase_if(object->updaters, [](const Component* c) { return c->destroyed; });
-        std::erase_if(object->components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
     }
-    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    toCollect.clear();
+    if (!gone.empty()) {
+        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    }
 }
 
 void Scene::destroyAll() {
@@ -375,6 +409,7 @@ void Scene::destroyAll() {
         destroyTree(*root);
     }
     delayedDestroys.clear();
+    nextDue = std::numeric_limits<double>::infinity();
     pendingStarts.clear();
     collectDestroyed();
 }
@@ -388,6 +423,9 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
                                   [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
         target.adopt(std::move(*owned));
         objects.erase(owned);
+        if (member->destroyed || member->lostComponents) {
+            target.noteForCollection(*member);
+        }
         if (member->listedUpdating) {
             std::erase(updating, member);
             member->listedUpdating = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,8 @@ private:
     void restLater(GameObject& object);
     void letRest();
     void adopt(std::unique_ptr<GameObject> object);
+    // The object is destroyed or has lost a component: the next collection clears it up.
+    void noteForCollection(GameObject& object);
 
     template <class T> T* firstComponent(bool includeInactive) const {
         for (const auto& object : objects) {
@@ -140,8 +143,12 @@ private:
         double due;
     };
     std::vector<DelayedDestroy> delayedDestroys;
+    // The earliest due time in `delayedDestroys`, or infinity when there is none.
+    double nextDue = std::numeric_limits<double>::infinity();
     int constructionDepth = 0;
     bool hasDestroyed = false;
+    // By sceneOrder, the objects noted for the next collection.
+    std::vector<uint64_t> toCollect;
 };
 
 } // namespace orchard

@@ -40,6 +40,9 @@ RoutineId Scheduler::start(Routine routine, const void* owner, std::string_view 
     record.current = root;
     record.owner = owner;
     record.name = name;
+    if (!name.empty()) {
+        namedSlots.insert(std::upper_bound(namedSlots.begin(), namedSlots.end(), id.slot), id.slot);
+    }
     record.startOrder = nextStartOrder++;
     root.promise().scheduler = this;
     root.promise().id = id;
@@ -67,9 +70,25 @@ void Scheduler::stopAll(const void* owner) {
     }
 }
 
+// Slot by slot upwards, as a walk through every record would go, but over the named ones only:
+// stopping one may start or stop others.
 void Scheduler::stopNamed(const void* owner, std::string_view name) {
-    for (uint32_t slot = 0; slot < records.size(); ++slot) {
+    if (name.empty()) {
+        stopUnnamed(owner);
+        return;
+    }
+    for (auto next = namedSlots.begin(); next != namedSlots.end();) {
+        const uint32_t slot = *next;
         if (records[slot].inUse && records[slot].owner == owner && records[slot].name == name) {
+            stop({slot, records[slot].generation});
+        }
+        next = std::upper_bound(namedSlots.begin(), namedSlots.end(), slot);
+    }
+}
+
+void Scheduler::stopUnnamed(const void* owner) {
+    for (uint32_t slot = 0; slot < records.size(); ++slot) {
+        if (records[slot].inUse && records[slot].owner == owner && records[slot].name.empty()) {
             stop({slot, records[slot].generation});
         }
     }
@@ -200,7 +219,10 @@ void Scheduler::release(RoutineId id) {
     record->inUse = false;
     record->root = nullptr;
     record->current = nullptr;
-    record->name.clear();
+    if (!record->name.empty()) {
+        namedSlots.erase(std::lower_bound(namedSlots.begin(), namedSlots.end(), id.slot));
+        record->name.clear();
+    }
     ++record->generation;
     freeSlots.push_back(id.slot);
     --live;

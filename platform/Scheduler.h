@@ -71,10 +71,13 @@ private:
     bool isCurrentWait(const WaitEntry& entry) const;
     uint64_t firstFrameReaching(double deadline) const;
     void resumeBucket(Bucket& bucket);
+    void stopUnnamed(const void* owner);
 
     const Clock& clock;
     std::vector<Record> records;
     std::vector<uint32_t> freeSlots;
+    // The slots of the routines in use that have a name, in order, for stopping by name.
+    std::vector<uint32_t> namedSlots;
     // Waiting routines by the frame they resume on; frames are fixed steps, so that frame is known
     // when the wait begins.
     std::map<uint64_t, Bucket> buckets;

@@ -268,7 +268,8 @@ void TweenManager::advance(Tween& tween, double seconds) {
     const double leg = std::floor((runTime + Clock::tolerance) / tween.duration);
     const double legTime = std::clamp(runTime - leg * tween.duration, 0.0, tween.duration);
     const float t = static_cast<float>(legTime / tween.duration);
-    const bool returning = std::fmod(leg, 2.0) == 1.0;
+    // Most tweens are on their first way, whose remainder needs no division.
+    const bool returning = leg != 0.0 && std::fmod(leg, 2.0) == 1.0;
     // A shake has no direction: its way back is simply another shake.
     const float along = returning && tween.shape != Shape::shake ? 1.f - t : t;
     write(tween, *target, sample(tween, static_cast<int64_t>(leg), evaluateEase(tween.curve, along)));

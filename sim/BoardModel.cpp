@@ -62,6 +62,9 @@ BoardModel::BoardModel(const std::vector<std::string>& rows, const std::vector<s
         }
         width = x;
     }
+    Cascade ignored;
+    std::vector<int> noSpecials;
+    startHasLines = any(lines(start, ignored, noSpecials));
 }
 
 bool BoardModel::movable(int x, int row) const {
@@ -106,7 +109,7 @@ std::optional<Cascade> BoardModel::play(const BotMove& move) const {
         const Piece& other = cells[static_cast<size_t>(isFive(kindA) ? b : a)];
         markColour(cells, coloured(other.kind) ? other.colour : commonestColour(cells), gone);
         gone[static_cast<size_t>(a)] = gone[static_cast<size_t>(b)] = true;
-    } else {
+    } else if (startHasLines || swapSetsOff(cells, a, b)) {
         gone = lines(cells, cascade, kept);
     }
     if (!any(gone)) {
@@ -121,6 +124,40 @@ std::optional<Cascade> BoardModel::play(const BotMove& move) const {
         gone = lines(cells, cascade, kept);
     }
     return cascade;
+}
+
+bool BoardModel::swapSetsOff(const Cells& cells, int a, int b) const {
+    return standsInLine(cells, a) || standsInLine(cells, b);
+}
+
+// Whether the cell is one of three or more of one colour in its row or its column, as lines()
+// finds them.
+bool BoardModel::standsInLine(const Cells& cells, int cell) const {
+    const Piece& piece = cells[static_cast<size_t>(cell)];
+    if (!coloured(piece.kind)) {
+        return false;
+    }
+    const int x = cell % width;
+    const int row = cell / width;
+    auto matches = [&](int cx, int crow) {
+        const Piece& other = cells[static_cast<size_t>(at(cx, crow))];
+        return coloured(other.kind) && other.colour == piece.colour;
+    };
+    int across = 1;
+    for (int cx = x - 1; cx >= 0 && matches(cx, row); --cx) {
+        ++across;
+    }
+    for (int cx = x + 1; cx < width && matches(cx, row); ++cx) {
+        ++across;
+    }
+    int down = 1;
+    for (int crow = row - 1; crow >= 0 && matches(x, crow); --crow) {
+        ++down;
+    }
+    for (int crow = row + 1; crow < height && matches(x, crow); ++crow) {
+        ++down;
+    }
+    return across >= 3 || down >= 3;
 }
 
 // Runs of three or more; a run of four or more leaves a special in its middle, and a cell where a

@@ -48,6 +48,7 @@ private:
     int at(int x, int row) const { return row * width + x; }
     bool movable(int x, int row) const;
     bool swapSetsOff(const Cells& cells, int a, int b) const;
+    bool standsInLine(const Cells& cells, int cell) const;
     std::vector<bool> lines(const Cells& cells, Cascade& cascade, std::vector<int>& newSpecials) const;
     void fire(const Cells& cells, std::vector<bool>& gone, Cascade& cascade) const;
     void markColour(const Cells& cells, int colour, std::vector<bool>& gone) const;
@@ -61,6 +62,9 @@ private:
     int height = 0;
     Cells start;
     std::vector<bool> locked;
+    // A board shown settled has no line of its own; then a swap can only make one through one of
+    // the two cells it swaps.
+    bool startHasLines = false;
 };
 
 } // namespace orchard

@@ -7,7 +7,9 @@
 #include "engine/PanelDefinition.h"
 #include "engine/PieceDefinition.h"
 
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace orchard {
 
@@ -95,6 +97,50 @@ std::string tokenOf(const Board& cell) {
         }
     }
     return "?";
+}
+
+namespace {
+
+constexpr int fruitSort = 0;
+constexpr int wormSort = 1;
+constexpr int firstPrefixSort = 2;
+constexpr int unknownSort = firstPrefixSort + static_cast<int>(std::size(prefixes));
+
+} // namespace
+
+// In the order tokenOf() asks, so that a kind it names two ways has the sort of the first.
+int tokenSortOf(const char* kindName) {
+    const std::string_view kind = kindName;
+    if (kind == "NormalPiece") {
+        return fruitSort;
+    }
+    if (kind == "TreasurePiece") {
+        return wormSort;
+    }
+    for (size_t i = 0; i < std::size(prefixes); ++i) {
+        if (kind == prefixes[i].kind) {
+            return firstPrefixSort + static_cast<int>(i);
+        }
+    }
+    return unknownSort;
+}
+
+// The sort and the number the token shows after it, if any: "." is the only token of an empty
+// cell, and the sorts' texts never meet ("3", "W1", "H3", "F", "?").
+int64_t tokenCode(const Board& cell, int sort) {
+    if (!cell.isFilled()) {
+        return -1;
+    }
+    const GamePiece& piece = *cell.piece();
+    int number = 0;
+    if (sort == fruitSort) {
+        number = piece.slotNum;
+    } else if (sort == wormSort) {
+        number = piece.look == 1 ? 1 : 0;
+    } else if (sort < unknownSort && prefixes[sort - firstPrefixSort].coloured) {
+        number = piece.slotNum;
+    }
+    return static_cast<int64_t>(sort) << 32 | static_cast<uint32_t>(number);
 }
 
 std::string placeBoard(GameManager& gm, const std::vector<std::string>& rows) {

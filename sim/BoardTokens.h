@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct BoardToken {
 
 std::optional<BoardToken> parseBoardToken(const std::string& token);
 std::string tokenOf(const Board& cell);
+
+// Which sort of token a kind of piece (by its kindName) shows: a fruit, a worm, one of the
+// lettered specials, or none the board knows.
+int tokenSortOf(const char* kindName);
+// A number for the cell's token, given the sort its piece's kind shows: two cells have the same
+// number exactly when they have the same token, and no text is made for it.
+int64_t tokenCode(const Board& cell, int sort);
 
 // Puts the scenario's pieces on the board; the error says which row or token is wrong.
 std::string placeBoard(GameManager& gm, const std::vector<std::string>& rows);

@@ -1,9 +1,13 @@
 #include "sim/BotGame.h"
 
 #include "engine/GameManager.h"
+#include "engine/GamePiece.h"
+#include "engine/PieceDefinition.h"
 #include "level/WinningConditions.h"
 #include "sim/BoardTokens.h"
 #include "sim/ScenarioReport.h"
+
+#include <algorithm>
 
 namespace orchard {
 
@@ -28,48 +32,58 @@ Plan planOf(const GameSetup& setup) {
     plan.seed = setup.seed;
     plan.until = longestRun;
     plan.stopAfterEnd = afterEnd;
+    plan.keepsReport = false;
     return plan;
+}
+
+// The only events a bot game goes by: what ends a move, the moves themselves and the end.
+bool isHeard(GameEventType type) {
+    return type == GameEventType::stabilize || type == GameEventType::swapBack ||
+           type == GameEventType::move || type == GameEventType::levelEnd;
 }
 
 bool hasStopped(const GameManager& gm) {
     return gm.gameState == GameState::GameFinalizing || gm.gameState == GameState::GameOver;
 }
 
-const ordered* lastOfType(const ordered& events, const char* type) {
-    const ordered* found = nullptr;
-    for (const ordered& event : events) {
-        if (event["type"] == type) {
-            found = &event;
-        }
-    }
-    return found;
-}
-
-// The board's tokens, row after row, as one text: two boards give the same text exactly when
-// their reports' rows are the same, and it is made without a report's lists. It is written over
-// `tokens`, whose room is kept from one frame to the next.
-void writeTokens(GameManager& gm, std::string& tokens) {
-    tokens.clear();
-    for (int y = gm.boardHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < gm.boardWidth; ++x) {
-            tokens += tokenOf(gm.iBoard(x, y));
-            tokens += ' ';
-        }
-        tokens += '\n';
-    }
-}
-
-int movesBefore(const ordered& events, double t) {
-    int moves = 0;
-    for (const ordered& event : events) {
-        moves += event["type"] == "move" && event["t"].get<double>() <= t ? 1 : 0;
-    }
-    return moves;
-}
-
 } // namespace
 
-BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {}
+// The board's tokens by their numbers, row after row: two boards give the same numbers exactly
+// when their reports' rows are the same. They are written over `codes`, whose room is kept from
+// one frame to the next, and the sort of token each kind of piece shows is looked up only once.
+void BotGame::writeTokenCodes(GameManager& gm, std::vector<int64_t>& codes) {
+    codes.clear();
+    for (int y = gm.boardHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            const Board& cell = gm.iBoard(x, y);
+            codes.push_back(tokenCode(cell, cell.isFilled() ? tokenSortFor(cell.piece()->pd) : 0));
+        }
+    }
+}
+
+int BotGame::tokenSortFor(const PieceDefinition* kind) {
+    for (const auto& [known, sort] : tokenSorts) {
+        if (known == kind) {
+            return sort;
+        }
+    }
+    tokenSorts.emplace_back(kind, tokenSortOf(kind->kindName()));
+    return tokenSorts.back().second;
+}
+
+BotGame::BotGame(const GameSetup& game) : setup(game), brief(levelBrief(game.level)), run(planOf(game)) {
+    listening = GameEvents::of(run.game()).subscribe([this](const GameEvent& event) { hear(event); });
+}
+
+BotGame::~BotGame() {
+    GameEvents::of(run.game()).unsubscribe(listening);
+}
+
+void BotGame::hear(const GameEvent& event) {
+    if (isHeard(event.type)) {
+        heard.push_back({event.type, roundedTime(run.sincePlayStart()), event.won, event.reason});
+    }
+}
 
 bool BotGame::begin() {
     running = run.begin();
@@ -95,18 +109,17 @@ bool BotGame::settle() {
 // Only a settling or a swap taken back ends what a move started; the tokens alone may stand still
 // while a piece is on its way.
 void BotGame::watchEvents() {
-    const ordered& events = run.eventsSoFar();
-    for (; eventsSeen < events.size(); ++eventsSeen) {
-        const ordered& type = events[eventsSeen]["type"];
-        calm = calm || type == "stabilize" || type == "swapBack";
-        if (type == "levelEnd") {
-            wonAtEnd = events[eventsSeen]["won"].get<bool>();
+    for (; eventsSeen < heard.size(); ++eventsSeen) {
+        const Heard& event = heard[eventsSeen];
+        calm = calm || event.type == GameEventType::stabilize || event.type == GameEventType::swapBack;
+        if (event.type == GameEventType::levelEnd) {
+            wonAtEnd = event.won;
         }
     }
 }
 
 bool BotGame::boardIsSteady() {
-    writeTokens(*run.level(), boardNow);
+    writeTokenCodes(*run.level(), boardNow);
     if (boardNow == lastBoard) {
         ++steadyFrames;
     } else {
@@ -200,15 +213,21 @@ GameResult BotGame::finish() {
     const GameManager* gm = run.level();
     result.score = reported && gm ? gm->score : 0;
     result.reason = "unfinished";
-    const ordered noEvents = ordered::array();
-    const ordered& events = reported ? run.eventsSoFar() : noEvents;
-    if (const ordered* end = lastOfType(events, "levelEnd")) {
-        result.reason = (*end)["reason"].get<std::string>();
+    const auto end = std::find_if(heard.rbegin(), heard.rend(),
+                                  [](const Heard& event) { return event.type == GameEventType::levelEnd; });
+    if (reported && end != heard.rend()) {
+        result.reason = end->reason;
         if (brief.movesCounted) {
-            result.movesLeft = brief.moves - movesBefore(events, (*end)["t"]);
+            result.movesLeft = brief.moves - movesBefore(end->t);
         }
     }
     return result;
+}
+
+int BotGame::movesBefore(double t) const {
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [t](const Heard& event) {
+        return event.type == GameEventType::move && event.t <= t;
+    }));
 }
 
 GameResult playGame(const GameSetup& setup, const std::string& botName) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "engine/GameEvents.h"
 #include "sim/Bot.h"
 #include "sim/LevelBrief.h"
 #include "sim/ScenarioRun.h"
 
-#include <nlohmann/json.hpp>
-
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orchard {
+
+class GameManager;
+class PieceDefinition;
 
 // A move and the frame since play started it was made on.
 struct PlayedMove {
@@ -39,6 +43,9 @@ struct GameResult {
 class BotGame {
 public:
     explicit BotGame(const GameSetup& setup);
+    ~BotGame();
+    BotGame(const BotGame&) = delete;
+    BotGame& operator=(const BotGame&) = delete;
 
     // False when the game refuses the level.
     bool begin();
@@ -55,14 +62,28 @@ public:
     Engine& game() { return run.game(); }
 
 private:
+    // What the game told that a bot game goes by, at the time its report would give.
+    struct Heard {
+        GameEventType type;
+        double t;
+        bool won;
+        std::string reason;
+    };
+
+    void hear(const GameEvent& event);
     bool step();
     void watchEvents();
     bool boardIsSteady();
+    void writeTokenCodes(GameManager& gm, std::vector<int64_t>& codes);
+    int tokenSortFor(const PieceDefinition* kind);
     bool resultIsKnown();
+    int movesBefore(double t) const;
 
     GameSetup setup;
     LevelBrief brief;
     ScenarioRun run;
+    GameEvents::SubscriptionId listening = 0;
+    std::vector<Heard> heard;
     bool running = true;
     int frames = 0;
     int sinceMove = 0;
@@ -70,8 +91,9 @@ private:
     bool calm = false;
     int steadyFrames = 0;
     // Empty until the board is first looked at.
-    std::optional<std::string> lastBoard;
-    std::string boardNow;
+    std::optional<std::vector<int64_t>> lastBoard;
+    std::vector<int64_t> boardNow;
+    std::vector<std::pair<const PieceDefinition*, int>> tokenSorts;
     std::optional<bool> wonAtEnd;
 };
 

@@ -59,6 +59,9 @@ struct Plan {
     bool presentation = false;
     // Shows the lessons of the first levels as a new player meets them.
     bool tutorials = false;
+    // Keeps the log and the events for the report; a bot game reads its result from the game
+    // and has no report to write.
+    bool keepsReport = true;
 };
 
 // Reads a scenario into a plan; the error says what is wrong and where, empty on success.

@@ -13,7 +13,9 @@ namespace orchard {
 
 ScenarioRun::ScenarioRun(Plan scenario)
     : plan(std::move(scenario)), actions(plan.actions), engine(EngineConfig{Clock::defaultStep, plan.seed}) {
-    engine.log().setSink([this](std::string_view line) { tail.logLines.emplace_back(line); });
+    if (plan.keepsReport) {
+        engine.log().setSink([this](std::string_view line) { tail.logLines.emplace_back(line); });
+    }
     auto prefs = std::make_unique<MemoryPrefs>(plan.prefs);
     auto overlay = std::make_unique<MemoryResourceSource>();
     if (plan.inlineLevel) {
@@ -29,11 +31,13 @@ ScenarioRun::ScenarioRun(Plan scenario)
     setUpClock();
     engine.setResourceSource(std::make_unique<LayeredResourceSource>(
         std::move(overlay), std::make_unique<FileResourceSource>(defaultAssetsFolder())));
-    GameEvents::of(engine).subscribe([this](const GameEvent& event) {
-        if (isReported(event.type)) {
-            tail.events.push_back(eventJson(event, engine.time() - playStart));
-        }
-    });
+    if (plan.keepsReport) {
+        GameEvents::of(engine).subscribe([this](const GameEvent& event) {
+            if (isReported(event.type)) {
+                tail.events.push_back(eventJson(event, sincePlayStart()));
+            }
+        });
+    }
     registerGame(engine, SceneSettings(plan.settings).presenting(plan.presentation).teaching(plan.tutorials));
 }
 

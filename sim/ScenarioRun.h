@@ -39,6 +39,8 @@ public:
     GameManager* level() const { return gm; }
     // The report's events so far.
     const nlohmann::ordered_json& eventsSoFar() const { return tail.events; }
+    // The time the report gives what happens now.
+    double sincePlayStart() const { return engine.time() - playStart; }
 
 private:
     void addRandomDrags(const GameManager& gm);

@@ -345,6 +345,42 @@ TEST_F(PhysicsTest, OneSideThatHearsIsEnoughAndALateListenerHearsOnTheNextStep) 
     }
 }
 
+// Physics keeps which colliders move from step to step while the same bodies move; a collider
+// that comes meanwhile, or a body that starts to move, is looked at on the next step.
+TEST_F(PhysicsTest, ABodyThatGetsAColliderOrStartsToMoveMeetsWhatItOverlaps) {
+    struct Case {
+        const char* what;
+        bool movesFirst;
+        bool collidesFirst;
+        std::function<void(GameObject& ball)> change;
+    };
+    const Case cases[] = {
+        {"a collider comes to a moving object", true, false,
+         [](GameObject& ball) { ball.addComponent<CircleCollider2D>(); }},
+        {"a still body starts to move", false, true,
+         [](GameObject& ball) { ball.getComponent<Rigidbody2D>()->simulated = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ball = place("ball", {0.f, 0.f, 0.f});
+        Rigidbody2D& body = ball.addComponent<Rigidbody2D>();
+        body.gravityScale = 0.f;
+        body.simulated = c.movesFirst;
+        if (c.collidesFirst) {
+            ball.addComponent<CircleCollider2D>();
+        }
+        mover("other", {5.f, 0.f, 0.f});
+        wall("wall", {0.5f, 0.f, 0.f});
+        engine.runFrames(3);
+        EXPECT_EQ(journal, Journal{});
+        c.change(ball);
+        engine.step();
+        EXPECT_EQ(journal, (Journal{"wall<-ball"}));
+        scene.destroyAll();
+        journal.clear();
+    }
+}
+
 TEST_F(PhysicsTest, CollidersAtPutsNearerThenMoreRecentlyEnabledFirst) {
     BoxCollider2D& back = place("back", {0.f, 0.f, 0.f}).addComponent<BoxCollider2D>();
     BoxCollider2D& front = place("front", {0.f, 0.f, -1.f}).addComponent<BoxCollider2D>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ public:
 class Base : public Component {};
 class Derived : public Base {};
 class Marker final : public Component {};
+
+// A second base besides Component, so that its part lies away from the component's start.
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "labelled";
+};
+class LabelledPart : public Component, public Labelled {};
 
 struct SceneTest : ::testing::Test {
     std::vector<std::string> lines;
@@ -153,6 +161,27 @@ TEST_F(SceneTest, LookupsFollowComponentOrderAndBaseClasses) {
     EXPECT_EQ(scene.find("child", true), &child);
     EXPECT_EQ(root.getComponentsInChildren<Derived>().size(), 1u);
     EXPECT_EQ(root.getComponentsInChildren<Derived>(true).size(), 2u);
+}
+
+// A look-up by a class is answered once for each class of component and then remembered: the
+// answers given later, for the same and for other components, must be what the first one was.
+TEST_F(SceneTest, LookupsThroughAnotherBaseFindItsPartEveryTime) {
+    GameObject& both = scene.createObject("both");
+    both.addComponent<Derived>();
+    auto& part = both.addComponent<LabelledPart>();
+    GameObject& neither = scene.createObject("neither");
+    auto& derived = neither.addComponent<Derived>();
+    auto& later = scene.createObject("later").addComponent<LabelledPart>();
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask);
+        ASSERT_EQ(both.getComponent<Labelled>(), static_cast<Labelled*>(&part));
+        EXPECT_EQ(both.getComponent<Labelled>()->label, "labelled");
+        EXPECT_EQ(both.getComponent<Base>(), both.getComponent<Derived>());
+        EXPECT_EQ(neither.getComponent<Labelled>(), nullptr);
+        EXPECT_EQ(neither.getComponent<Base>(), &derived);
+        EXPECT_EQ(later.gameObject().getComponent<Labelled>(), static_cast<Labelled*>(&later));
+        EXPECT_EQ(later.gameObject().getComponent<Base>(), nullptr);
+    }
 }
 
 // findComponent keeps its answer between frames; every change that can alter the answer must be
@@ -259,6 +288,35 @@ TEST_F(SceneTest, DelayedDestroyHappensAtItsTime) {
     EXPECT_TRUE(handle);
     engine.step();
     EXPECT_FALSE(handle);
+}
+
+// Each waits for its own time, whether it was asked for before or after one due later.
+TEST_F(SceneTest, DelayedDestroysEachHappenAtTheirTime) {
+    struct Case {
+        const char* what;
+        double first;
+        double second;
+    };
+    const Case cases[] = {{"the later first", 0.5, 0.25}, {"the sooner first", 0.25, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t start = engine.clock().frame();
+        Weak<GameObject> first = scene.createObject("first").handle();
+        Weak<GameObject> second = scene.createObject("second").handle();
+        scene.destroy(*first.get(), c.first);
+        scene.destroy(*second.get(), c.second);
+        std::vector<uint64_t> goneOn(2, 0);
+        while (first || second) {
+            engine.step();
+            for (size_t i = 0; i < 2; ++i) {
+                if (!(i == 0 ? first : second) && goneOn[i] == 0) {
+                    goneOn[i] = engine.clock().frame() - start;
+                }
+            }
+        }
+        EXPECT_EQ(goneOn[0], static_cast<uint64_t>(std::llround(c.first * 60)));
+        EXPECT_EQ(goneOn[1], static_cast<uint64_t>(std::llround(c.second * 60)));
+    }
 }
 
 TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
