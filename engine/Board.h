@@ -64,6 +64,8 @@ public:
     bool canBeMatched() const;
     bool preStartMatched() const;
     bool replacementNeeded() const;
+    // Neither filled, nor falling, nor held back: a piece may come in if the panel lets it.
+    bool isOpen() const { return !isBeingDelayed && !isFilled() && !isFalling; }
     bool allowGravity() const;
     bool causesLandslideEffect() const;
 

@@ -136,6 +136,9 @@ void GameManager::StartGame() {
     for (const auto& cell : board) {
         cell->onGameStart();
     }
+    gravityQuestionsMovePieces =
+        std::any_of(panelTypes.begin(), panelTypes.end(),
+                    [](const PanelDefinition* kind) { return kind->movesPiecesWhenAsked(); });
     BrixRelay::of(engine()).onGameStart();
 }
 
