@@ -26,10 +26,6 @@ void Board::setPiece(std::shared_ptr<GamePiece> newPiece) {
     }
 }
 
-bool Board::isFilled() const {
-    return pieceRecord && pieceRecord->pd;
-}
-
 PieceDefinition* Board::pd() const {
     return isFilled() ? pieceRecord->pd : nullptr;
 }
