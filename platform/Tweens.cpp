@@ -41,6 +41,14 @@ bool hasReached(double elapsed, double deadline) {
     return elapsed + Clock::tolerance + deadline * std::numeric_limits<float>::epsilon() >= deadline;
 }
 
+// Which way of a ping-pong a run time falls in. Most tweens are on their first way, told without
+// a division: for positive numbers a quotient rounds below 1 exactly when the dividend is the
+// smaller.
+double legOf(double runTime, double duration) {
+    const double reached = runTime + Clock::tolerance;
+    return reached < duration ? 0.0 : std::floor(reached / duration);
+}
+
 } // namespace
 
 TweenHandle TweenHandle::ease(Ease curve) const {
@@ -265,7 +273,7 @@ void TweenManager::advance(Tween& tween, double seconds) {
     }
     // Which way of a ping-pong this is, and how far along it.
     const double runTime = std::max(0.0, tween.time - tween.delay);
-    const double leg = std::floor((runTime + Clock::tolerance) / tween.duration);
+    const double leg = legOf(runTime, tween.duration);
     const double legTime = std::clamp(runTime - leg * tween.duration, 0.0, tween.duration);
     const float t = static_cast<float>(legTime / tween.duration);
     // Most tweens are on their first way, whose remainder needs no division.
