@@ -45,6 +45,12 @@ std::size_t classOf(std::size_t size) {
 // it still catches a routine used after its end.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool framesKept = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool framesKept = false;
+#else
+constexpr bool framesKept = true;
+#endif
 #else
 constexpr bool framesKept = true;
 #endif
