@@ -244,10 +244,25 @@ void TweenManager::markRemoved(Tween& tween) {
     hasRemoved = true;
 }
 
+// A tween that has ended lets go of its callbacks and target at once, but keeps its place until
+// half the list has ended: every look skips ended tweens, and moving the live ones down after each
+// ending would cost more than stepping over the dead.
 void TweenManager::removeMarked() {
-    if (hasRemoved) {
+    if (!hasRemoved) {
+        return;
+    }
+    hasRemoved = false;
+    size_t ended = 0;
+    for (Tween& tween : tweens) {
+        if (tween.removed) {
+            tween.onUpdate = nullptr;
+            tween.onComplete = nullptr;
+            tween.target = {};
+            ++ended;
+        }
+    }
+    if (2 * ended > tweens.size()) {
         std::erase_if(tweens, [](const Tween& tween) { return tween.removed; });
-        hasRemoved = false;
     }
 }
 
