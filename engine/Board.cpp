@@ -26,10 +26,6 @@ void Board::setPiece(std::shared_ptr<GamePiece> newPiece) {
     }
 }
 
-bool Board::isFilled() const {
-    return pieceRecord && pieceRecord->pd;
-}
-
 PieceDefinition* Board::pd() const {
     return isFilled() ? pieceRecord->pd : nullptr;
 }
@@ -154,8 +150,16 @@ bool Board::preStartMatched() const {
     return isFilled() && panel && panel->isMatchable();
 }
 
+// The panel's answer costs a walk downstream, so a cell that could not take a piece anyway is
+// not asked, unless asking may move a piece: then the cell is looked at after the answer.
 bool Board::replacementNeeded() const {
-    return panel && panel->allowsGravity() && !isBeingDelayed && !isFilled() && !isFalling;
+    if (!panel) {
+        return false;
+    }
+    if (!gm->gravityQuestionsMovePieces && !isOpen()) {
+        return false;
+    }
+    return panel->allowsGravity() && isOpen();
 }
 
 bool Board::allowGravity() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Enums.h"
+#include "engine/GamePiece.h"
 #include "platform/Vec.h"
 
 #include <array>
@@ -11,7 +12,6 @@ namespace orchard {
 
 class BoardPanel;
 class GameManager;
-class GamePiece;
 class PieceDefinition;
 
 // One cell of the grid: where it is, the piece in it, its panel layer, its neighbours, and the
@@ -47,7 +47,8 @@ public:
     const std::shared_ptr<GamePiece>& piece() const { return pieceRecord; }
     void setPiece(std::shared_ptr<GamePiece> newPiece);
 
-    bool isFilled() const;
+    // Asked at every look at a cell, so it is answered here.
+    bool isFilled() const { return pieceRecord && pieceRecord->pd; }
     PieceDefinition* pd() const;
     bool justCreated() const;
     void setJustCreated(bool value);
@@ -64,6 +65,8 @@ public:
     bool canBeMatched() const;
     bool preStartMatched() const;
     bool replacementNeeded() const;
+    // Neither filled, nor falling, nor held back: a piece may come in if the panel lets it.
+    bool isOpen() const { return !isBeingDelayed && !isFilled() && !isFalling; }
     bool allowGravity() const;
     bool causesLandslideEffect() const;
 

@@ -136,6 +136,9 @@ void GameManager::StartGame() {
     for (const auto& cell : board) {
         cell->onGameStart();
     }
+    gravityQuestionsMovePieces =
+        std::any_of(panelTypes.begin(), panelTypes.end(),
+                    [](const PanelDefinition* kind) { return kind->movesPiecesWhenAsked(); });
     BrixRelay::of(engine()).onGameStart();
 }
 
@@ -168,8 +171,12 @@ Routine GameManager::boardCheckLooper() {
 }
 
 // Later kinds are asked first, so the kind latest in component order wins a cell that fits
-// several shapes; the normal kind, asked last, also clears the active flags.
+// several shapes; the normal kind, asked last, also clears the active flags. Only an active cell
+// is ever asked, so on a board with none there is nothing to do.
 void GameManager::boardChecker() {
+    if (std::none_of(board.begin(), board.end(), [](const auto& cell) { return cell->isActive; })) {
+        return;
+    }
     for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
         for (const auto& cell : board) {
             checkActiveCell(*cell, checkNum);

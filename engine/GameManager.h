@@ -89,6 +89,9 @@ public:
     std::vector<Board*> suggestedBoards;
     Vec3 pieceOriginalSize;
     bool canMove = true;
+    // Whether asking a cell's panel if a piece may fall in can move a piece (a portal's entry
+    // hands its piece on): until the game starts, and on a board with portals, it is asked first.
+    bool gravityQuestionsMovePieces = true;
     GameState gameState = GameState::GameActive;
     // Set when the level file was refused: no board is built and the game never starts.
     bool levelRefused = false;
@@ -214,6 +217,7 @@ private:
     Routine lockJustCreatedRoutine(int x, int y, float time);
     Routine mergePiecesRoutine(int posX1, int posY1, int posX2, int posY2, bool both);
     void setGravityStep();
+    int countBlockedUnfilledQuietly(int x, int y, bool ignoreTotalCount);
     Board* downstreamOf(Board& cell) const;
     // The cells from one cell onwards the way pieces fall, the cell itself left out. The gravity is
     // the one when the walk begins; the walk is made as it goes, for it runs in every gravity step.

@@ -248,9 +248,14 @@ std::array<Vec3, 4> GameManager::getVectorEffect(int x, int y) {
     return {p, p, p, p};
 }
 
+// A hole asks the cells below it the same question, so where asking moves no piece each cell's
+// panel is asked once here rather than once for its need and again for the way on.
 int GameManager::countBlockedUnfilled(int x, int y, bool ignoreTotalCount) {
     if (!iBoard(x, y).panel->isStealable()) {
         return 0;
+    }
+    if (!gravityQuestionsMovePieces) {
+        return countBlockedUnfilledQuietly(x, y, ignoreTotalCount);
     }
     int count = 0;
     for (Board* cell : downstreamWalk(x, y)) {
@@ -261,6 +266,26 @@ int GameManager::countBlockedUnfilled(int x, int y, bool ignoreTotalCount) {
             }
         }
         if (!cell->panel->allowsGravity() || !cell->panel->isStealable()) {
+            break;
+        }
+        if (!cell->panel->pnd->hasStartingPiece) {
+            count -= 1;
+        }
+    }
+    return count;
+}
+
+int GameManager::countBlockedUnfilledQuietly(int x, int y, bool ignoreTotalCount) {
+    int count = 0;
+    for (Board* cell : downstreamWalk(x, y)) {
+        const bool falls = cell->panel->allowsGravity();
+        if (falls && cell->isOpen()) {
+            count += 1;
+            if (ignoreTotalCount) {
+                return count;
+            }
+        }
+        if (!falls || !cell->panel->isStealable()) {
             break;
         }
         if (!cell->panel->pnd->hasStartingPiece) {

@@ -37,6 +37,8 @@ public:
     virtual void onBoardStabilize(BoardPanel& bp);
     virtual bool splashDamage(BoardPanel& bp);
     virtual bool allowsGravity(BoardPanel& bp) = 0;
+    // Whether asking allowsGravity may move a piece; most kinds only answer.
+    virtual bool movesPiecesWhenAsked() const { return false; }
     virtual bool isMatchable(BoardPanel& bp) = 0;
     virtual bool isSwitchable(BoardPanel& bp) = 0;
     virtual bool isDestructible(BoardPanel& bp) = 0;

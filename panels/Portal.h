@@ -27,6 +27,7 @@ public:
     // Asked in every gravity pass: moves a piece that has arrived on to the exit, then wants a
     // piece only while the exit is empty and something downstream of it needs one.
     bool allowsGravity(BoardPanel& bp) override;
+    bool movesPiecesWhenAsked() const override { return !boardA.empty(); }
 
     // The cell one step beyond `board` in the direction of gravity; it may lie outside the grid.
     ArrayRef getExitPath(const Board& board) const;

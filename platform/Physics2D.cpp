@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace orchard {
 
@@ -84,34 +85,30 @@ bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-// A moving object that hears triggers may meet any collider; one that does not only those that
-// do.
-void Physics2D::findCandidates() {
-    const bool anyMovingHears = std::any_of(ownColliders.begin(), ownColliders.end(),
-                                            [&](size_t own) { return colliders[own].hears; });
-    candidates.clear();
-    for (size_t i = 0, own = 0; i < colliders.size(); ++i) {
-        const bool isOwn = own < ownColliders.size() && ownColliders[own] == i;
-        own += isOwn ? 1 : 0;
-        if (isOwn || anyMovingHears || colliders[i].hears) {
-            candidates.push_back(i);
-        }
-    }
-}
-
 // The moving objects are stamped with this step, so that a collider tells at once whether its
-// object moves, however many do.
+// object moves, however many do. A moving object that hears triggers may meet any collider; one
+// that does not only those that do. One walk through the colliders finds both.
 void Physics2D::findOwnColliders() {
     ownColliders.clear();
+    candidates.clear();
     for (GameObject* object : movingNow) {
         object->movedOnStep = steps;
     }
+    bool anyMovingHears = false;
     for (size_t i = 0; i < colliders.size(); ++i) {
-        if (colliders[i].object->movedOnStep == steps) {
+        const bool isOwn = colliders[i].object->movedOnStep == steps;
+        if (isOwn) {
             ownColliders.push_back(i);
+            anyMovingHears = anyMovingHears || colliders[i].hears;
+        }
+        if (isOwn || colliders[i].hears) {
+            candidates.push_back(i);
         }
     }
-    findCandidates();
+    if (anyMovingHears) {
+        candidates.resize(colliders.size());
+        std::iota(candidates.begin(), candidates.end(), size_t{0});
+    }
 }
 
 // Which colliders move and which may meet them stays the same from step to step while the same

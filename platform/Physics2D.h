@@ -83,7 +83,6 @@ private:
     static bool mayOverlap(const Placed& a, const Placed& b);
     bool findMoving();
     void findOwnColliders();
-    void findCandidates();
     void placeCandidates();
     void findContacts();
     void reportNewContacts();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FramePool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +42,8 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::abort(); }
+        static void* operator new(std::size_t size) { return allocateFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { releaseFrame(frame, size); }
     };
 
     // Awaiting a routine from another runs it up to its end before the awaiting one goes on.

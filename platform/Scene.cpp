@@ -9,10 +9,11 @@ namespace orchard {
 
 namespace {
 
+// Only reads the tree, so it walks the transforms' own lists rather than a copy of each.
 void collectTree(GameObject& object, std::vector<GameObject*>& tree) {
     tree.push_back(&object);
-    for (GameObject* child : object.children()) {
-        collectTree(*child, tree);
+    for (const Transform* child : object.transform.children()) {
+        collectTree(child->gameObject(), tree);
     }
 }
 

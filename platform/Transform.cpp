@@ -62,9 +62,10 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parentTransform || newParent == this || (newParent && newParent->isChildOf(*this))) {
         return;
     }
-    const Vec3 worldPosition = position();
-    const float worldRotation = rotation();
-    const Vec3 worldScale = lossyScale();
+    // Where it stands is asked only when it is to stay there: objects made under a parent do not.
+    const Vec3 worldPosition = keepWorld ? position() : Vec3{};
+    const float worldRotation = keepWorld ? rotation() : 0.f;
+    const Vec3 worldScale = keepWorld ? lossyScale() : Vec3{};
     detachFromParent();
     parentTransform = newParent;
     owner.scene().structureChanged();

@@ -41,6 +41,14 @@ bool hasReached(double elapsed, double deadline) {
     return elapsed + Clock::tolerance + deadline * std::numeric_limits<float>::epsilon() >= deadline;
 }
 
+// Which way of a ping-pong a run time falls in. Most tweens are on their first way, told without
+// a division: for positive numbers a quotient rounds below 1 exactly when the dividend is the
+// smaller.
+double legOf(double runTime, double duration) {
+    const double reached = runTime + Clock::tolerance;
+    return reached < duration ? 0.0 : std::floor(reached / duration);
+}
+
 } // namespace
 
 TweenHandle TweenHandle::ease(Ease curve) const {
@@ -236,10 +244,25 @@ void TweenManager::markRemoved(Tween& tween) {
     hasRemoved = true;
 }
 
+// A tween that has ended lets go of its callbacks and target at once, but keeps its place until
+// half the list has ended: every look skips ended tweens, and moving the live ones down after each
+// ending would cost more than stepping over the dead.
 void TweenManager::removeMarked() {
-    if (hasRemoved) {
+    if (!hasRemoved) {
+        return;
+    }
+    hasRemoved = false;
+    size_t ended = 0;
+    for (Tween& tween : tweens) {
+        if (tween.removed) {
+            tween.onUpdate = nullptr;
+            tween.onComplete = nullptr;
+            tween.target = {};
+            ++ended;
+        }
+    }
+    if (2 * ended > tweens.size()) {
         std::erase_if(tweens, [](const Tween& tween) { return tween.removed; });
-        hasRemoved = false;
     }
 }
 
@@ -265,7 +288,7 @@ void TweenManager::advance(Tween& tween, double seconds) {
     }
     // Which way of a ping-pong this is, and how far along it.
     const double runTime = std::max(0.0, tween.time - tween.delay);
-    const double leg = std::floor((runTime + Clock::tolerance) / tween.duration);
+    const double leg = legOf(runTime, tween.duration);
     const double legTime = std::clamp(runTime - leg * tween.duration, 0.0, tween.duration);
     const float t = static_cast<float>(legTime / tween.duration);
     // Most tweens are on their first way, whose remainder needs no division.

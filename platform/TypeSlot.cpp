@@ -1,10 +1,13 @@
 #include "platform/TypeSlot.h"
 
+#include <atomic>
+
 namespace orchard {
 
+// Games on several threads may each use a type for the first time at once.
 size_t newTypeSlot() {
-    static size_t slotsGiven = 0;
-    return slotsGiven++;
+    static std::atomic<size_t> slotsGiven = 0;
+    return slotsGiven.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace orchard

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 
 namespace orchard {
 
@@ -25,6 +26,17 @@ bool isFive(char kind) {
 
 bool isSpecial(char kind) {
     return kind == 'H' || kind == 'V' || kind == 'B' || isFive(kind);
+}
+
+// What a cell counts as in a run: its colour when it holds a coloured piece, otherwise a number
+// of its own that no other cell has.
+template <class Cells> std::vector<int> runKeys(const Cells& cells) {
+    std::vector<int> keys(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        keys[i] =
+            coloured(cells[i].kind) ? cells[i].colour : std::numeric_limits<int>::min() + static_cast<int>(i);
+    }
+    return keys;
 }
 
 bool any(const std::vector<bool>& marks) {
@@ -168,18 +180,17 @@ std::vector<bool> BoardModel::lines(const Cells& cells, Cascade& cascade,
     constexpr unsigned char across = 1;
     constexpr unsigned char down = 2;
     std::vector<unsigned char> marks(cells.size(), 0);
+    const std::vector<int> keys = runKeys(cells);
+    auto keyAt = [&](int cell) { return keys[static_cast<size_t>(cell)]; };
     auto scan = [&](int count, int length, auto cellAt, unsigned char way) {
         for (int line = 0; line < count; ++line) {
             int runStart = 0;
             for (int i = 1; i <= length; ++i) {
-                const Piece& first = cells[static_cast<size_t>(cellAt(line, runStart))];
-                const bool goesOn = i < length && coloured(first.kind) &&
-                                    cells[static_cast<size_t>(cellAt(line, i))].colour == first.colour &&
-                                    coloured(cells[static_cast<size_t>(cellAt(line, i))].kind);
-                if (goesOn) {
+                if (i < length && keyAt(cellAt(line, i)) == keyAt(cellAt(line, runStart))) {
                     continue;
                 }
-                if (coloured(first.kind) && i - runStart >= 3) {
+                // Only coloured pieces share a key, so a run of three is always one of them.
+                if (i - runStart >= 3) {
                     for (int j = runStart; j < i; ++j) {
                         marks[static_cast<size_t>(cellAt(line, j))] |= way;
                     }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,22 @@ public:
         note("self:never");
     }
 };
+
+// Routines with a small and a large frame, each telling on its end whether its locals are still
+// what it set before it waited.
+Routine keepsOne(int mark, double seconds, std::vector<int>& kept) {
+    const int one = mark;
+    co_await wait(seconds);
+    kept.push_back(one);
+}
+
+Routine keepsMany(int mark, double seconds, std::vector<int>& kept) {
+    std::array<int, 200> many;
+    many.fill(mark);
+    co_await wait(seconds);
+    kept.push_back(std::all_of(many.begin(), many.end(), [mark](int each) { return each == mark; }) ? mark
+                                                                                                    : -1);
+}
 
 struct RoutineTest : ::testing::Test {
     Engine engine;
@@ -197,4 +216,22 @@ TEST_F(RoutineTest, StaleIdsAreHarmless) {
     RoutineId reused = recorder.startRoutine(recorder.loop("b", 0.1));
     recorder.stopRoutine(id);
     EXPECT_TRUE(engine.scheduler().isRunning(reused));
+}
+
+// Frames of routines that ended are handed to routines started later: one still waiting keeps its
+// own, whatever starts and ends around it.
+TEST_F(RoutineTest, WaitingRoutinesKeepTheirLocalsWhileOthersStartAndEnd) {
+    std::vector<int> kept;
+    constexpr int frames = 60;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double seconds = 0.05 * (frame % 4);
+        engine.scheduler().start(keepsOne(2 * frame, seconds, kept));
+        engine.scheduler().start(keepsMany(2 * frame + 1, seconds, kept));
+        engine.step();
+    }
+    engine.runFrames(30);
+    std::sort(kept.begin(), kept.end());
+    std::vector<int> expected(2 * frames);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(kept, expected);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace orchard {
@@ -549,6 +550,41 @@ TEST_F(Tweens, CallbacksMayCancelAndMakeTweensDuringAnUpdate) {
     EXPECT_EQ(madeCalls, 400);
     EXPECT_FALSE(tweens.isTweening(fruit));
     EXPECT_EQ(tweens.activeCount(), 200u);
+}
+
+// Ten tweens ending one a frame, some handles asked about after their tween ended: an ended
+// tween lets go of its callback on the frame it ends and its handle reaches nothing, while the
+// handles of those still running reach them and they land where they were sent.
+TEST_F(Tweens, EndedTweensLetGoAtOnceAndLiveOnesStayReachable) {
+    constexpr int count = 10;
+    const double step = engine.clock().step();
+    std::vector<GameObject*> objects;
+    std::vector<TweenHandle> handles;
+    std::vector<std::weak_ptr<int>> held;
+    for (int i = 0; i < count; ++i) {
+        GameObject& object = make("Item");
+        const auto captured = std::make_shared<int>(i);
+        held.push_back(captured);
+        objects.push_back(&object);
+        handles.push_back(
+            tweens.value(object, 0.f, 1.f, static_cast<float>((i + 1) * step), [captured, &object](float v) {
+                object.transform.localPosition = {v, 0.f, static_cast<float>(*captured)};
+            }));
+    }
+    for (int frame = 1; frame <= count; ++frame) {
+        engine.step();
+        for (int i = 0; i < count; ++i) {
+            const bool running = i >= frame;
+            EXPECT_EQ(tweens.isActive(handles[static_cast<size_t>(i)].id()), running) << i << " on " << frame;
+            EXPECT_EQ(held[static_cast<size_t>(i)].expired(), !running) << i << " on " << frame;
+            EXPECT_EQ(tweens.isTweening(*objects[static_cast<size_t>(i)]), running) << i << " on " << frame;
+        }
+        EXPECT_EQ(tweens.activeCount(), static_cast<size_t>(count - frame));
+    }
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(objects[static_cast<size_t>(i)]->transform.localPosition,
+                  (Vec3{1.f, 0.f, static_cast<float>(i)}));
+    }
 }
 
 } // namespace
