@@ -2,6 +2,14 @@
 
 namespace orchard {
 
+// On x86 the loops are built twice, for the processors of the last decade (eight pixels at a time)
+// and for any other; the loader picks one. Elsewhere they are built once.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__)
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 namespace {
 
 // x / 255 rounded down, for x at most 255 * 255.
@@ -31,41 +39,41 @@ inline Uint32 tinted(Uint32 source, Tint tint) {
 }
 
 inline Uint32 modulatedOver(Uint32 source, Uint32 target, Tint tint) {
-    const Uint32 a = (source >> 24) * tint.a / 255;
-    Uint32 r = ((source >> 16) & 0xffu) * tint.r / 255;
-    Uint32 g = ((source >> 8) & 0xffu) * tint.g / 255;
-    Uint32 b = (source & 0xffu) * tint.b / 255;
-    if (a < 0xffu) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
-    }
+    const Uint32 a = over255((source >> 24) * tint.a);
+    Uint32 r = over255(((source >> 16) & 0xffu) * tint.r);
+    Uint32 g = over255(((source >> 8) & 0xffu) * tint.g);
+    Uint32 b = over255((source & 0xffu) * tint.b);
+    // SDL takes opacity into the colour only below 255, where times 255 over 255 changes nothing.
+    r = over255(r * a);
+    g = over255(g * a);
+    b = over255(b * a);
     const Uint32 rest = 0xffu - a;
-    return ((a + rest * (target >> 24) / 255) << 24) | ((r + rest * ((target >> 16) & 0xffu) / 255) << 16) |
-           ((g + rest * ((target >> 8) & 0xffu) / 255) << 8) | (b + rest * (target & 0xffu) / 255);
+    return ((a + over255(rest * (target >> 24))) << 24) |
+           ((r + over255(rest * ((target >> 16) & 0xffu))) << 16) |
+           ((g + over255(rest * ((target >> 8) & 0xffu))) << 8) | (b + over255(rest * (target & 0xffu)));
 }
 
 } // namespace
 
-void blendRow(Uint32* target, const Uint32* source, int count) {
+WIDE_VECTORS void blendRow(Uint32* target, const Uint32* source, int count) {
     for (int i = 0; i < count; ++i) {
         target[i] = over(source[i], target[i]);
     }
 }
 
-void blendTintedRow(Uint32* target, const Uint32* source, int count, Tint tint) {
+WIDE_VECTORS void blendTintedRow(Uint32* target, const Uint32* source, int count, Tint tint) {
     for (int i = 0; i < count; ++i) {
         target[i] = over(tinted(source[i], tint), target[i]);
     }
 }
 
-void blendModulatedRow(Uint32* target, const Uint32* source, int count, Tint tint) {
+WIDE_VECTORS void blendModulatedRow(Uint32* target, const Uint32* source, int count, Tint tint) {
     for (int i = 0; i < count; ++i) {
         target[i] = modulatedOver(source[i], target[i], tint);
     }
 }
 
-void sampleRow(Uint32* out, const Uint32* row, int count, Uint32 from, Uint32 step) {
+WIDE_VECTORS void sampleRow(Uint32* out, const Uint32* row, int count, Uint32 from, Uint32 step) {
     for (int i = 0; i < count; ++i) {
         out[i] = row[(from + static_cast<Uint32>(i) * step) >> 16];
     }

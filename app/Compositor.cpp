@@ -94,6 +94,25 @@ Uint32 stepOf(int source, int target) {
 
 } // namespace
 
+void Compositor::blendShrunk(const Picture& picture, const SDL_Rect& place, Tint tint) {
+    if (target && place.w > 0 && place.h > 0) {
+        stretchFirst(picture, {0, 0, picture.width, picture.height}, place, tint);
+    }
+}
+
+void Compositor::stretchFirst(const Picture& picture, const SDL_Rect& part, const SDL_Rect& place,
+                              Tint tint) {
+    queue({&picture,
+           {},
+           {part.x, part.y},
+           tint,
+           Kind::stretchedThenBlended,
+           {place.x, place.y},
+           stepOf(part.w, place.w),
+           stepOf(part.h, place.h)},
+          place);
+}
+
 // A copy reaching past the target is stretched by SDL into a picture of its own first and then
 // blended unstretched; one inside it is stretched as it is blended, after clipping both rectangles.
 void Compositor::blendStretched(const Picture& picture, const SDL_Rect& part, const SDL_Rect& place,
@@ -102,15 +121,7 @@ void Compositor::blendStretched(const Picture& picture, const SDL_Rect& part, co
         return;
     }
     if (place.x < 0 || place.y < 0 || place.x + place.w > target->w || place.y + place.h > target->h) {
-        Draw draw{&picture,
-                  {},
-                  {part.x, part.y},
-                  tint,
-                  Kind::stretchedThenBlended,
-                  {place.x, place.y},
-                  stepOf(part.w, place.w),
-                  stepOf(part.h, place.h)};
-        queue(draw, place);
+        stretchFirst(picture, part, place, tint);
         return;
     }
     Span sourceX{static_cast<double>(part.x), static_cast<double>(part.x + part.w)};

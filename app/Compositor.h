@@ -40,6 +40,9 @@ public:
     // `part` of the picture stretched over `place` as the software renderer stretches a blended
     // copy: the same pixels picked and the same rounding, clipped the same way.
     void blendStretched(const Picture& picture, const SDL_Rect& part, const SDL_Rect& place, Tint tint);
+    // The picture stretched over `place` into a picture of its own first and that blended, as
+    // words shrunk through a scratch picture are.
+    void blendShrunk(const Picture& picture, const SDL_Rect& place, Tint tint);
     void flush();
 
 private:
@@ -58,6 +61,7 @@ private:
         Uint32 stepY = 0;
     };
     void queue(Draw draw, SDL_Rect place);
+    void stretchFirst(const Picture& picture, const SDL_Rect& part, const SDL_Rect& place, Tint tint);
     void drawShare();
     void drawBand(int top, int bottom, std::vector<Uint32>& picked) const;
     void drawRow(const Draw& draw, int y) const;

@@ -72,7 +72,25 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
 
 // Drawn from one column of the wash made once for the screen's height, rather than a line per
 // row: a repainted backdrop or a resize step that keeps the height costs one stretched copy.
-void SceneRenderer::paintWash(int width, int height, int margin, SDL_Point origin) {
+void SceneRenderer::paintWash(int width, int height, int margin) {
+    if (!madeWash(height, margin)) {
+        return;
+    }
+    const SDL_Rect place{0, 0, width + 2 * margin, height + 2 * margin};
+    SDL_RenderCopy(renderer, wash, nullptr, &place);
+}
+
+// The rows of the backdrop's wash from `top` on, `width` wide, at the corner of the target: the
+// whole wash stretched past the edges of a small target would be stretched whole first.
+void SceneRenderer::paintWashRows(int top, int width, int rows) {
+    if (madeWash(shown.height, backdropMargin)) {
+        const SDL_Rect part{0, top, 1, rows};
+        const SDL_Rect place{0, 0, width, rows};
+        SDL_RenderCopy(renderer, wash, &part, &place);
+    }
+}
+
+bool SceneRenderer::madeWash(int height, int margin) {
     if (!wash || washHeight != height || washMargin != margin) {
         SDL_DestroyTexture(wash);
         const std::vector<Uint32> rows = washColumn(height, margin);
@@ -81,14 +99,13 @@ void SceneRenderer::paintWash(int width, int height, int margin, SDL_Point origi
         washHeight = height;
         washMargin = margin;
         if (!wash) {
-            return;
+            return false;
         }
         SDL_UpdateTexture(wash, nullptr, rows.data(), static_cast<int>(sizeof(Uint32)));
         SDL_SetTextureBlendMode(wash, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(wash, SDL_ScaleModeNearest);
     }
-    const SDL_Rect place{origin.x, origin.y, width + 2 * margin, height + 2 * margin};
-    SDL_RenderCopy(renderer, wash, nullptr, &place);
+    return true;
 }
 
 std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vector<Item>& items,
@@ -184,6 +201,7 @@ bool SceneRenderer::patchBackdrop(const std::vector<Painted>& plan) {
     }
     const SDL_Rect clip{changed.x + backdropMargin, changed.y + backdropMargin, changed.w, changed.h};
     SDL_RenderSetClipRect(renderer, &clip);
+    paintWash(shown.width, shown.height, backdropMargin);
     paintPatch(changed, plan, {0, 0});
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, nullptr);
@@ -207,6 +225,7 @@ bool SceneRenderer::patchInPlace(const SDL_Rect& changed, const std::vector<Pain
         return false;
     }
     const SDL_Point corner{part.x + backdropMargin, part.y + backdropMargin};
+    paintWashRows(corner.y, part.w, part.h);
     paintPatch(part, plan, {-corner.x, -corner.y});
     compositor.flush();
     auto* into = const_cast<Uint32*>(shown.pixels.row(corner.y)) + corner.x;
@@ -217,9 +236,8 @@ bool SceneRenderer::patchInPlace(const SDL_Rect& changed, const std::vector<Pain
     return true;
 }
 
-// The wash and every sprite of `plan` that meets `changed`, placed `origin` from the backdrop's corner.
+// Every sprite of `plan` that meets `changed`, placed `origin` from the backdrop's corner.
 void SceneRenderer::paintPatch(const SDL_Rect& changed, const std::vector<Painted>& plan, SDL_Point origin) {
-    paintWash(shown.width, shown.height, backdropMargin, origin);
     const uint64_t notMadeBefore = textures.notMadeYetGiven();
     for (const Painted& each : plan) {
         SDL_Texture* texture = SDL_HasIntersection(&each.place, &changed)
@@ -540,9 +558,7 @@ void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec
     const SDL_Color colour{channel(label.color.r), channel(label.color.g), channel(label.color.b), 0xff};
     int width = 0;
     int height = 0;
-    SDL_Texture* words =
-        compositor.active() ? textures.outlinedTextAtSize(label.text, pixelHeight, colour, rim, width, height)
-                            : textures.outlinedText(label.text, pixelHeight, colour, rim, width, height);
+    SDL_Texture* words = textures.outlinedText(label.text, pixelHeight, colour, rim, width, height);
     if (!words) {
         return;
     }
@@ -551,12 +567,13 @@ void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec
     SDL_QueryTexture(words, nullptr, nullptr, &madeWidth, &madeHeight);
     const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
                           static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
-    SDL_Texture* shown =
-        madeWidth == width && madeHeight == height ? words : shrunkCopy(words, width, height);
-    if (shown == words &&
-        ownBlend(words, target, {0xff, 0xff, 0xff, channel(label.color.a)}, Compositor::Tinting::asBlended)) {
+    const bool madeAtSize = madeWidth == width && madeHeight == height;
+    const Tint faded{0xff, 0xff, 0xff, channel(label.color.a)};
+    if (madeAtSize ? ownBlend(words, target, faded, Compositor::Tinting::asBlended)
+                   : ownShrunk(words, target, faded)) {
         return;
     }
+    SDL_Texture* shown = madeAtSize ? words : shrunkCopy(words, width, height);
     if (shown) {
         handToSdl();
         SDL_SetTextureAlphaMod(shown, channel(label.color.a));
@@ -650,6 +667,17 @@ bool SceneRenderer::ownBlend(SDL_Texture* texture, const SDL_Rect& place, Tint t
     }
     takeBack();
     compositor.blend(*picture, {place.x, place.y}, tint, tinting);
+    return true;
+}
+
+// Words shrunk as shrunkCopy does, straight from their raster.
+bool SceneRenderer::ownShrunk(SDL_Texture* words, const SDL_Rect& place, Tint tint) {
+    const Picture* picture = compositor.active() ? textures.pixelsOf(words) : nullptr;
+    if (!picture) {
+        return false;
+    }
+    takeBack();
+    compositor.blendShrunk(*picture, place, tint);
     return true;
 }
 

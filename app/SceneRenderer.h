@@ -82,7 +82,9 @@ private:
     void startBackdrop(std::vector<Painted> plan, Vec3 camera, int width, int height);
     bool paintBackdrop(double milliseconds);
     bool paintBand(SDL_Texture* texture, const SDL_Rect& place, int fromRow);
-    void paintWash(int width, int height, int margin, SDL_Point origin = {0, 0});
+    void paintWash(int width, int height, int margin);
+    void paintWashRows(int top, int width, int rows);
+    bool madeWash(int height, int margin);
     bool patchInPlace(const SDL_Rect& changed, const std::vector<Painted>& plan);
     void paintPatch(const SDL_Rect& changed, const std::vector<Painted>& plan, SDL_Point origin);
     void makeReadable(Backdrop& backdrop);
@@ -92,6 +94,7 @@ private:
     bool ownBlend(SDL_Texture* texture, const SDL_Rect& place, Tint tint,
                   Compositor::Tinting tinting = Compositor::Tinting::madeIn);
     bool ownStretch(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& place, Tint tint);
+    bool ownShrunk(SDL_Texture* words, const SDL_Rect& place, Tint tint);
     void drawSprite(const Item& item, const WorldView& view);
     void drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h);
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);

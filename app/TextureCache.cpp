@@ -510,42 +510,4 @@ SDL_Texture* TextureCache::outlinedText(const std::string& words, int pixelHeigh
     return entry->texture;
 }
 
-SDL_Texture* TextureCache::outlinedTextAtSize(const std::string& words, int pixelHeight, SDL_Color color,
-                                              SDL_Color rim, int& width, int& height) {
-    SDL_Texture* made = outlinedText(words, pixelHeight, color, rim, width, height);
-    int madeWidth = 0;
-    int madeHeight = 0;
-    SDL_QueryTexture(made, nullptr, nullptr, &madeWidth, &madeHeight);
-    if (!made || !readableTextures || (madeWidth == width && madeHeight == height)) {
-        return made;
-    }
-    // Named by the size shrunk from too: the words' own height arriving later is shrunk anew.
-    const std::string key = "f|" + words + "|" + rgbaOf(color) + "|" + rgbaOf(rim) + "|" +
-                            sizeOf(madeWidth, madeHeight) + "|" + sizeOf(width, height);
-    if (Entry* entry = recall(key)) {
-        return entry->texture;
-    }
-    SDL_Texture* canvas =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (!canvas || SDL_SetRenderTarget(renderer, canvas) != 0) {
-        SDL_DestroyTexture(canvas);
-        return made;
-    }
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(made, 0xff);
-    SDL_RenderCopy(renderer, made, nullptr, nullptr);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
-    const Uint32* pixels = nullptr;
-    int pitch = 0;
-    SDL_Texture* shrunk = readableCopy(renderer, canvas, pixels, pitch);
-    if (pixels) {
-        pictures[shrunk] = pictureOf(pixels, pitch, width, height);
-    }
-    keep(key, Entry{shrunk, width, height, {}, {}, {}});
-    return shrunk;
-}
-
 } // namespace orchard

@@ -77,10 +77,6 @@ public:
     // draw it at.
     SDL_Texture* outlinedText(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim,
                               int& width, int& height);
-    // The same words shrunk from their made height to exactly width x height once, and kept, on
-    // the software renderer, so the compositor blends them as they are; elsewhere as outlinedText.
-    SDL_Texture* outlinedTextAtSize(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim,
-                                    int& width, int& height);
 
 private:
     struct Entry {
