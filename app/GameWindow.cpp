@@ -334,7 +334,7 @@ int renderScreenshot(const AppOptions& options) {
     {
         GameSession session(options, false);
         InputMapper input(session.engine());
-        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder(), target);
         AdPlaceholders adverts(renderer, session.engine(), session.adverts(), defaultAssetsFolder());
         SaveNotice saveNotice(renderer, session.engine(), defaultAssetsFolder());
         AutoPlayer autoPlayer(session.engine(), input);

@@ -1,6 +1,7 @@
 #include "app/SceneRenderer.h"
 
 #include "app/BoardClip.h"
+#include "app/ReadableCopy.h"
 #include "app/Wash.h"
 #include "layout/VisualizedGrid.h"
 #include "platform/Engine.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace orchard {
 
@@ -26,10 +28,18 @@ int rasterSize(float pixels) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder)
-    : renderer(renderer), engine(engine), textures(renderer, engine.resources(), std::move(assetsFolder)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder,
+                             SDL_Surface* target)
+    : renderer(renderer), engine(engine), target(target),
+      textures(renderer, engine.resources(), std::move(assetsFolder)) {
+    SDL_RendererInfo info{};
+    software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    textures.beforeLettingGo([this] { compositor.flush(); });
+}
 
 SceneRenderer::~SceneRenderer() {
+    compositor.flush();
     SDL_DestroyTexture(scratch);
     SDL_DestroyTexture(shown.texture);
     SDL_DestroyTexture(fresh.texture);
@@ -63,6 +73,24 @@ std::vector<SceneRenderer::Item> SceneRenderer::visibleItems() const {
 // Drawn from one column of the wash made once for the screen's height, rather than a line per
 // row: a repainted backdrop or a resize step that keeps the height costs one stretched copy.
 void SceneRenderer::paintWash(int width, int height, int margin) {
+    if (!madeWash(height, margin)) {
+        return;
+    }
+    const SDL_Rect place{0, 0, width + 2 * margin, height + 2 * margin};
+    SDL_RenderCopy(renderer, wash, nullptr, &place);
+}
+
+// The rows of the backdrop's wash from `top` on, `width` wide, at the corner of the target: the
+// whole wash stretched past the edges of a small target would be stretched whole first.
+void SceneRenderer::paintWashRows(int top, int width, int rows) {
+    if (madeWash(shown.height, backdropMargin)) {
+        const SDL_Rect part{0, top, 1, rows};
+        const SDL_Rect place{0, 0, width, rows};
+        SDL_RenderCopy(renderer, wash, &part, &place);
+    }
+}
+
+bool SceneRenderer::madeWash(int height, int margin) {
     if (!wash || washHeight != height || washMargin != margin) {
         SDL_DestroyTexture(wash);
         const std::vector<Uint32> rows = washColumn(height, margin);
@@ -71,14 +99,13 @@ void SceneRenderer::paintWash(int width, int height, int margin) {
         washHeight = height;
         washMargin = margin;
         if (!wash) {
-            return;
+            return false;
         }
         SDL_UpdateTexture(wash, nullptr, rows.data(), static_cast<int>(sizeof(Uint32)));
         SDL_SetTextureBlendMode(wash, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(wash, SDL_ScaleModeNearest);
     }
-    const SDL_Rect place{0, 0, width + 2 * margin, height + 2 * margin};
-    SDL_RenderCopy(renderer, wash, nullptr, &place);
+    return true;
 }
 
 std::vector<SceneRenderer::Painted> SceneRenderer::backdropPlan(const std::vector<Item>& items,
@@ -135,8 +162,12 @@ void SceneRenderer::drawBackdrop(const std::vector<Item>& items, const WorldView
         }
         if (paintBackdrop(gradual ? backdropStep : std::numeric_limits<double>::infinity())) {
             std::swap(shown, fresh);
+            compositor.flush();
             SDL_DestroyTexture(fresh.texture);
             fresh = {};
+            if (compositor.active()) {
+                makeReadable(shown);
+            }
         }
     }
     for (const Painted& each : shown.plan) {
@@ -159,29 +190,78 @@ bool SceneRenderer::patchBackdrop(const std::vector<Painted>& plan) {
     };
     addChanges(plan, shown.plan);
     addChanges(shown.plan, plan);
-    if (SDL_RectEmpty(&changed) || changed.w * changed.h * 4 > shown.width * shown.height ||
-        SDL_SetRenderTarget(renderer, shown.texture) != 0) {
+    if (SDL_RectEmpty(&changed) || changed.w * changed.h * 4 > shown.width * shown.height) {
+        return false;
+    }
+    if (shown.pixels.pixels) {
+        return patchInPlace(changed, plan);
+    }
+    if (SDL_SetRenderTarget(renderer, shown.texture) != 0) {
         return false;
     }
     const SDL_Rect clip{changed.x + backdropMargin, changed.y + backdropMargin, changed.w, changed.h};
     SDL_RenderSetClipRect(renderer, &clip);
     paintWash(shown.width, shown.height, backdropMargin);
+    paintPatch(changed, plan, {0, 0});
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return true;
+}
+
+// A backdrop the compositor reads cannot be painted on: the change is painted on a picture of its
+// own, as large as the change, and read into the backdrop's pixels.
+bool SceneRenderer::patchInPlace(const SDL_Rect& changed, const std::vector<Painted>& plan) {
+    const SDL_Rect whole{-backdropMargin, -backdropMargin, shown.width + 2 * backdropMargin,
+                         shown.height + 2 * backdropMargin};
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&changed, &whole, &part)) {
+        shown.plan = plan;
+        return true;
+    }
+    SDL_Texture* patch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+    if (!patch || SDL_SetRenderTarget(renderer, patch) != 0) {
+        SDL_DestroyTexture(patch);
+        return false;
+    }
+    const SDL_Point corner{part.x + backdropMargin, part.y + backdropMargin};
+    paintWashRows(corner.y, part.w, part.h);
+    paintPatch(part, plan, {-corner.x, -corner.y});
+    compositor.flush();
+    auto* into = const_cast<Uint32*>(shown.pixels.row(corner.y)) + corner.x;
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, into,
+                         shown.pixels.pitch * static_cast<int>(sizeof(Uint32)));
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(patch);
+    return true;
+}
+
+// Every sprite of `plan` that meets `changed`, placed `origin` from the backdrop's corner.
+void SceneRenderer::paintPatch(const SDL_Rect& changed, const std::vector<Painted>& plan, SDL_Point origin) {
     const uint64_t notMadeBefore = textures.notMadeYetGiven();
     for (const Painted& each : plan) {
         SDL_Texture* texture = SDL_HasIntersection(&each.place, &changed)
                                    ? textures.sprite(each.sprite, each.place.w, each.place.h)
                                    : nullptr;
         if (texture) {
-            const SDL_Rect place{each.place.x + backdropMargin, each.place.y + backdropMargin, each.place.w,
-                                 each.place.h};
+            const SDL_Rect place{each.place.x + backdropMargin + origin.x,
+                                 each.place.y + backdropMargin + origin.y, each.place.w, each.place.h};
             SDL_RenderCopy(renderer, texture, nullptr, &place);
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
     shown.plan = plan;
     shown.fromStandIns = shown.fromStandIns || textures.notMadeYetGiven() != notMadeBefore;
-    return true;
+}
+
+// Once painted, a backdrop the compositor copies is kept where its pixels can be read.
+void SceneRenderer::makeReadable(Backdrop& backdrop) {
+    const Uint32* pixels = nullptr;
+    int pitch = 0;
+    backdrop.texture = readableCopy(renderer, backdrop.texture, pixels, pitch);
+    if (pixels) {
+        backdrop.pixels = opaquePicture(pixels, pitch, backdrop.width + 2 * backdropMargin,
+                                        backdrop.height + 2 * backdropMargin);
+    }
 }
 
 // How far (pixels) the camera has moved since the shown backdrop was painted.
@@ -198,16 +278,24 @@ bool SceneRenderer::sameSprites(const std::vector<Painted>& a, const std::vector
 
 void SceneRenderer::showBackdrop(int width, int height, SDL_Point shift) {
     if (!shown.texture) {
+        handToSdl();
         paintWash(width, height, 0);
         return;
     }
     if (shown.width != width || shown.height != height) {
+        handToSdl();
         const SDL_Rect part{backdropMargin, backdropMargin, shown.width, shown.height};
         SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
         return;
     }
     const SDL_Rect part{backdropMargin - std::clamp(shift.x, -backdropMargin, backdropMargin),
                         backdropMargin - std::clamp(shift.y, -backdropMargin, backdropMargin), width, height};
+    if (compositor.active() && shown.pixels.pixels) {
+        takeBack();
+        compositor.copy(shown.pixels, part, {0, 0});
+        return;
+    }
+    handToSdl();
     SDL_RenderCopy(renderer, shown.texture, &part, nullptr);
 }
 
@@ -317,6 +405,15 @@ void SceneRenderer::drawOversized(const SpriteRenderer& sprite, Vec3 centre, flo
     const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
     const SDL_FRect place{left + static_cast<float>(x0) * stretchX, top + static_cast<float>(y0) * stretchY,
                           static_cast<float>(part.w) * stretchX, static_cast<float>(part.h) * stretchY};
+    // The software renderer draws at whole pixels, cut toward zero.
+    const SDL_Rect whole{static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.w),
+                         static_cast<int>(place.h)};
+    if (ownStretch(trimmed, &part, whole,
+                   {channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b),
+                    channel(sprite.color.a)})) {
+        return;
+    }
+    handToSdl();
     SDL_RenderCopyF(renderer, trimmed, &part, &place);
 }
 
@@ -333,7 +430,9 @@ void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w
     }
     const bool plain = tint.r == 0xff && tint.g == 0xff && tint.b == 0xff && tint.a == 0xff;
     SDL_Rect inner{};
-    SDL_Texture* texture = plain ? nullptr : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
+    // The compositor tints as it blends, as fast as a plain blend.
+    SDL_Texture* texture =
+        plain || compositor.active() ? nullptr : textures.tintedSprite(sprite.sprite, w, h, tint, inner);
     const SDL_Color drawnWith = texture ? SDL_Color{0xff, 0xff, 0xff, 0xff} : tint;
     if (!texture) {
         texture = textures.trimmedSprite(sprite.sprite, w, h, inner);
@@ -341,10 +440,15 @@ void SceneRenderer::drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w
     if (!texture) {
         return;
     }
-    SDL_SetTextureColorMod(texture, drawnWith.r, drawnWith.g, drawnWith.b);
-    SDL_SetTextureAlphaMod(texture, drawnWith.a);
     const SDL_Rect place{static_cast<int>(std::lround(centre.x - w / 2.f)) + inner.x,
                          static_cast<int>(std::lround(centre.y - h / 2.f)) + inner.y, inner.w, inner.h};
+    const Tint tinted{drawnWith.r, drawnWith.g, drawnWith.b, drawnWith.a};
+    if (ownBlend(texture, place, tinted) || ownStretch(texture, nullptr, place, tinted)) {
+        return;
+    }
+    handToSdl();
+    SDL_SetTextureColorMod(texture, drawnWith.r, drawnWith.g, drawnWith.b);
+    SDL_SetTextureAlphaMod(texture, drawnWith.a);
     SDL_RenderCopy(renderer, texture, nullptr, &place);
 }
 
@@ -363,6 +467,7 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
     if (sprite.picture) {
         if (SDL_Texture* made = textures.picture(sprite.picture)) {
             const SDL_FRect target{centre.x - w / 2.f, centre.y - h / 2.f, w, h};
+            handToSdl();
             SDL_RenderCopyExF(renderer, made, nullptr, &target, angle, nullptr, flip);
         }
         return;
@@ -390,14 +495,22 @@ void SceneRenderer::drawSprite(const Item& item, const WorldView& view) {
         int side = 0;
         if (SDL_Texture* turned =
                 textures.turnedSprite(sprite.sprite, rasterSize(w), rasterSize(h), degrees, side)) {
+            const SDL_Rect place{static_cast<int>(std::lround(centre.x)) - side / 2,
+                                 static_cast<int>(std::lround(centre.y)) - side / 2, side, side};
+            const Tint tint{channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b),
+                            channel(sprite.color.a)};
+            if (ownBlend(turned, place, tint, Compositor::Tinting::asBlended) ||
+                ownStretch(turned, nullptr, place, tint)) {
+                return;
+            }
+            handToSdl();
             SDL_SetTextureColorMod(turned, channel(sprite.color.r), channel(sprite.color.g),
                                    channel(sprite.color.b));
             SDL_SetTextureAlphaMod(turned, channel(sprite.color.a));
-            const SDL_Rect place{static_cast<int>(std::lround(centre.x)) - side / 2,
-                                 static_cast<int>(std::lround(centre.y)) - side / 2, side, side};
             SDL_RenderCopy(renderer, turned, nullptr, &place);
         }
     } else {
+        handToSdl();
         SDL_RenderCopyExF(renderer, texture, nullptr, &target, angle, nullptr, flip);
     }
 }
@@ -424,11 +537,17 @@ void SceneRenderer::drawText(const Item& item, const WorldView& view) {
     };
     if (SDL_Texture* back = textures.text(label.text, pixelHeight, shadow, width, height)) {
         const SDL_Rect target = placed(offset);
-        SDL_RenderCopy(renderer, back, nullptr, &target);
+        if (!ownBlend(back, target, {}) && !ownStretch(back, nullptr, target, {})) {
+            handToSdl();
+            SDL_RenderCopy(renderer, back, nullptr, &target);
+        }
     }
     if (SDL_Texture* front = textures.text(label.text, pixelHeight, colour, width, height)) {
         const SDL_Rect target = placed(0.f);
-        SDL_RenderCopy(renderer, front, nullptr, &target);
+        if (!ownBlend(front, target, {}) && !ownStretch(front, nullptr, target, {})) {
+            handToSdl();
+            SDL_RenderCopy(renderer, front, nullptr, &target);
+        }
     }
 }
 
@@ -448,9 +567,15 @@ void SceneRenderer::drawOutlinedText(const TextMesh& label, int pixelHeight, Vec
     SDL_QueryTexture(words, nullptr, nullptr, &madeWidth, &madeHeight);
     const SDL_Rect target{static_cast<int>(std::lround(centre.x - width / 2.f)),
                           static_cast<int>(std::lround(centre.y - height / 2.f)), width, height};
-    SDL_Texture* shown =
-        madeWidth == width && madeHeight == height ? words : shrunkCopy(words, width, height);
+    const bool madeAtSize = madeWidth == width && madeHeight == height;
+    const Tint faded{0xff, 0xff, 0xff, channel(label.color.a)};
+    if (madeAtSize ? ownBlend(words, target, faded, Compositor::Tinting::asBlended)
+                   : ownShrunk(words, target, faded)) {
+        return;
+    }
+    SDL_Texture* shown = madeAtSize ? words : shrunkCopy(words, width, height);
     if (shown) {
+        handToSdl();
         SDL_SetTextureAlphaMod(shown, channel(label.color.a));
         const SDL_Rect part{0, 0, width, height};
         SDL_RenderCopy(renderer, shown, &part, &target);
@@ -488,6 +613,7 @@ void SceneRenderer::drawGrid(const WorldView& view) {
         for (const VisualizedGrid::Line& line : grid->drawingPass()) {
             const Vec3 from = view.toScreen(line.from);
             const Vec3 to = view.toScreen(line.to);
+            handToSdl();
             SDL_SetRenderDrawColor(renderer, channel(line.color.r), channel(line.color.g),
                                    channel(line.color.b), 0xff);
             SDL_RenderDrawLineF(renderer, from.x, from.y, to.x, to.y);
@@ -495,8 +621,92 @@ void SceneRenderer::drawGrid(const WorldView& view) {
     }
 }
 
+// The pixels the software renderer presents, when the frame may be drawn into them directly:
+// the screen itself at one pixel a pixel.
+SDL_Surface* SceneRenderer::screenSurface() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!software || SDL_GetRenderTarget(renderer) || (!target && !window)) {
+        return nullptr;
+    }
+    SDL_Surface* surface = target ? target : SDL_GetWindowSurface(window);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    float scaleX = 0.f;
+    float scaleY = 0.f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const bool plain = surface && surface->w == width && surface->h == height && scaleX == 1.f &&
+                       scaleY == 1.f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
+                       viewport.h == height;
+    return plain ? surface : nullptr;
+}
+
+// Before SDL draws on the screen: what the compositor has queued goes first.
+void SceneRenderer::handToSdl() {
+    compositor.flush();
+    sdlPending = compositor.active();
+}
+
+// Before the compositor draws: what SDL has queued goes first.
+void SceneRenderer::takeBack() {
+    if (sdlPending) {
+        SDL_RenderFlush(renderer);
+        sdlPending = false;
+    }
+}
+
+// False when the compositor cannot draw the texture there as it is: another renderer, a texture
+// it cannot read, or a stand-in of another size that must be stretched.
+bool SceneRenderer::ownBlend(SDL_Texture* texture, const SDL_Rect& place, Tint tint,
+                             Compositor::Tinting tinting) {
+    const Picture* picture = compositor.active() ? textures.pixelsOf(texture) : nullptr;
+    if (!picture || picture->width != place.w || picture->height != place.h) {
+        return false;
+    }
+    takeBack();
+    compositor.blend(*picture, {place.x, place.y}, tint, tinting);
+    return true;
+}
+
+// Words shrunk as shrunkCopy does, straight from their raster.
+bool SceneRenderer::ownShrunk(SDL_Texture* words, const SDL_Rect& place, Tint tint) {
+    const Picture* picture = compositor.active() ? textures.pixelsOf(words) : nullptr;
+    if (!picture) {
+        return false;
+    }
+    takeBack();
+    compositor.blendShrunk(*picture, place, tint);
+    return true;
+}
+
+// A stand-in of another size, or `part` of a cover stretched past its raster, stretched as the
+// software renderer stretches it. False where the compositor cannot read the texture.
+bool SceneRenderer::ownStretch(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& place, Tint tint) {
+    const Picture* picture = compositor.active() ? textures.pixelsOf(texture) : nullptr;
+    if (!picture) {
+        return false;
+    }
+    const SDL_Rect whole{0, 0, picture->width, picture->height};
+    const SDL_Rect from = part ? *part : whole;
+    const bool unstretched = from.w == place.w && from.h == place.h;
+    if (unstretched && !SDL_RectEquals(&from, &whole)) {
+        return false;
+    }
+    takeBack();
+    if (unstretched) {
+        compositor.blend(*picture, {place.x, place.y}, tint, Compositor::Tinting::asBlended);
+    } else {
+        compositor.blendStretched(*picture, from, place, tint);
+    }
+    return true;
+}
+
 void SceneRenderer::draw() {
     textures.startFrame();
+    compositor.begin(composite ? screenSurface() : nullptr);
+    sdlPending = true;
     const WorldView view = WorldView::of(engine);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const std::vector<Item> items = visibleItems();
@@ -507,6 +717,7 @@ void SceneRenderer::draw() {
         if (board && item.onBoard != clipped) {
             clipped = item.onBoard;
             SDL_RenderSetClipRect(renderer, clipped ? &*board : nullptr);
+            compositor.setClip(clipped ? &*board : nullptr);
         }
         if (item.sprite) {
             if (!item.sprite->partOfBackdrop) {
@@ -518,10 +729,12 @@ void SceneRenderer::draw() {
     }
     if (clipped) {
         SDL_RenderSetClipRect(renderer, nullptr);
+        compositor.setClip(nullptr);
     }
     if (showGrid) {
         drawGrid(view);
     }
+    compositor.flush();
 }
 
 } // namespace orchard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Compositor.h"
 #include "app/TextureCache.h"
 #include "app/WorldView.h"
 
@@ -18,13 +19,21 @@ class TextMesh;
 // Drawing only reads the game; it never changes it.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder);
+    // `target` is the surface a software renderer was made on, which SDL does not tell; a software
+    // renderer of a window draws into the window's surface, found by itself.
+    SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string assetsFolder,
+                  SDL_Surface* target = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Leaves nothing queued: whatever is drawn after it may use SDL.
     void draw();
     bool showGrid = false;
+    // Whether plain copies and blends are drawn by the compositor where the renderer allows it,
+    // and whether the last frame was.
+    bool composite = true;
+    bool composited() const { return compositor.active(); }
 
 private:
     struct Item {
@@ -62,6 +71,8 @@ private:
         // the worker's come in.
         bool fromStandIns = false;
         uint64_t arrivals = 0;
+        // Once painted while compositing, its pixels as the compositor reads them.
+        Picture pixels;
     };
     void drawBackdrop(const std::vector<Item>& items, const WorldView& view);
     static bool sameSprites(const std::vector<Painted>& a, const std::vector<Painted>& b);
@@ -72,6 +83,18 @@ private:
     bool paintBackdrop(double milliseconds);
     bool paintBand(SDL_Texture* texture, const SDL_Rect& place, int fromRow);
     void paintWash(int width, int height, int margin);
+    void paintWashRows(int top, int width, int rows);
+    bool madeWash(int height, int margin);
+    bool patchInPlace(const SDL_Rect& changed, const std::vector<Painted>& plan);
+    void paintPatch(const SDL_Rect& changed, const std::vector<Painted>& plan, SDL_Point origin);
+    void makeReadable(Backdrop& backdrop);
+    SDL_Surface* screenSurface() const;
+    void handToSdl();
+    void takeBack();
+    bool ownBlend(SDL_Texture* texture, const SDL_Rect& place, Tint tint,
+                  Compositor::Tinting tinting = Compositor::Tinting::madeIn);
+    bool ownStretch(SDL_Texture* texture, const SDL_Rect* part, const SDL_Rect& place, Tint tint);
+    bool ownShrunk(SDL_Texture* words, const SDL_Rect& place, Tint tint);
     void drawSprite(const Item& item, const WorldView& view);
     void drawUpright(const SpriteRenderer& sprite, Vec3 centre, int w, int h);
     void drawOversized(const SpriteRenderer& sprite, Vec3 centre, float w, float h);
@@ -84,6 +107,11 @@ private:
 
     SDL_Renderer* renderer;
     Engine& engine;
+    SDL_Surface* target;
+    bool software = false;
+    Compositor compositor;
+    // SDL has draws queued for the screen that come before the compositor's next.
+    bool sdlPending = false;
     TextureCache textures;
     // The screen's wash with every backdrop renderer painted in, copied opaque each frame, and
     // the next one while it is painted. How far (pixels) a backdrop reaches past each edge of the

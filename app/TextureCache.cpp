@@ -1,6 +1,7 @@
 #include "app/TextureCache.h"
 
 #include "app/Rasterise.h"
+#include "app/ReadableCopy.h"
 #include "app/TextSteps.h"
 #include "platform/Resources.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace orchard {
@@ -68,7 +70,11 @@ void blitCentred(SDL_Surface* line, SDL_Surface* canvas, int y) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, std::string assetsFolder)
     : renderer(renderer), resources(resources), assetsFolder(std::move(assetsFolder)),
-      budget(mostTextureBytes), fonts(mostOpenFonts), allowance(makingPerFrame, resizeStillFor) {}
+      budget(mostTextureBytes), fonts(mostOpenFonts), allowance(makingPerFrame, resizeStillFor) {
+    SDL_RendererInfo info{};
+    readableTextures =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries) {
@@ -164,7 +170,7 @@ void TextureCache::keep(const std::string& key, const Entry& entry) {
     const size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * bytesPerPixel;
     for (const std::string& letGo : budget.keep(key, bytes)) {
         const auto gone = entries.find(letGo);
-        SDL_DestroyTexture(gone->second.texture);
+        this->letGo(gone->second.texture);
         const auto family = newest.find(gone->second.family);
         if (family != newest.end() && family->second == letGo) {
             newest.erase(family);
@@ -172,6 +178,41 @@ void TextureCache::keep(const std::string& key, const Entry& entry) {
         entries.erase(gone);
     }
     entries[key] = entry;
+}
+
+void TextureCache::letGo(SDL_Texture* texture) {
+    if (lettingGo) {
+        lettingGo();
+    }
+    pictures.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+const Picture* TextureCache::pixelsOf(SDL_Texture* texture) const {
+    const auto found = pictures.find(texture);
+    return found == pictures.end() ? nullptr : &found->second;
+}
+
+// A streaming texture on the software renderer is a plain picture whose pixels a lock hands out
+// in place, so the compositor reads the very pixels SDL would blend, with no second copy.
+SDL_Texture* TextureCache::readable(SDL_Surface* surface) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = argb ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
+                                : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0 &&
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(texture);
+        pictures[texture] = pictureOf(static_cast<const Uint32*>(pixels), pitch / 4, argb->w, argb->h);
+    }
+    if (argb != surface) {
+        SDL_FreeSurface(argb);
+    }
+    return texture;
 }
 
 double TextureCache::made(Uint64 since) {
@@ -191,7 +232,8 @@ SDL_Texture* TextureCache::remember(const std::string& key, const std::string& f
         SDL_FreeSurface(surface);
         return kept->texture;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        readableTextures ? readable(surface) : SDL_CreateTextureFromSurface(renderer, surface);
     const Entry entry{texture, surface->w, surface->h, inner, madeFor, family};
     SDL_FreeSurface(surface);
     if (!texture) {
@@ -360,6 +402,14 @@ SDL_Texture* TextureCache::turn(const std::string& path, int width, int height, 
     SDL_SetTextureAlphaMod(upright, 255);
     SDL_RenderCopyEx(renderer, upright, nullptr, &centred, degrees, nullptr, SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer, previous);
+    if (readableTextures) {
+        const Uint32* pixels = nullptr;
+        int pitch = 0;
+        canvas = readableCopy(renderer, canvas, pixels, pitch);
+        if (pixels) {
+            pictures[canvas] = pictureOf(pixels, pitch, side, side);
+        }
+    }
     const std::string family = "r|" + path + "|" + std::to_string(degrees);
     keep(key, Entry{canvas, side, side, {}, {width, height}, family});
     newest[family] = key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FontShelf.h"
+#include "app/Picture.h"
 #include "app/RasterAllowance.h"
 #include "app/RasterWorker.h"
 #include "app/TextureBudget.h"
@@ -8,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +64,12 @@ public:
     // A picture made while playing, from its file's bytes (a downloaded icon); null when they are
     // no picture.
     SDL_Texture* picture(const std::shared_ptr<const std::string>& bytes);
+    // The pixels of a sprite or words as the compositor reads them, on the software renderer,
+    // where a texture is a plain picture in memory; null for any other texture (tinted copies,
+    // pictures, a stand-in's stretch) and on other renderers.
+    const Picture* pixelsOf(SDL_Texture* texture) const;
+    // Called before any texture is let go, while draws queued from it may still wait.
+    void beforeLettingGo(std::function<void()> call) { lettingGo = std::move(call); }
     // Null for empty text or when no font is available.
     SDL_Texture* text(const std::string& words, int pixelHeight, SDL_Color color, int& width, int& height);
     // The words in `color` inside a rim of `rim`, a line at a time and centred, as one texture,
@@ -93,9 +101,15 @@ private:
     SDL_Texture* turn(const std::string& path, int width, int height, int degrees, int side);
     SDL_Surface* outline(const std::string& words, int pixelHeight, SDL_Color color, SDL_Color rim);
     void keep(const std::string& key, const Entry& entry);
+    SDL_Texture* readable(SDL_Surface* surface);
+    void letGo(SDL_Texture* texture);
     double made(Uint64 since);
 
     SDL_Renderer* renderer;
+    // On the software renderer textures are made streaming, whose pixels can be read in place.
+    bool readableTextures = false;
+    std::unordered_map<SDL_Texture*, Picture> pictures;
+    std::function<void()> lettingGo;
     const Resources& resources;
     std::string assetsFolder;
     std::unordered_map<std::string, Entry> entries;

@@ -36,7 +36,7 @@ void playLevelFrames(benchmark::State& state, const std::function<void(Engine&, 
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         GameSession session(options, false);
-        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder());
+        SceneRenderer scene(renderer, session.engine(), defaultAssetsFolder(), surface);
         InputMapper input(session.engine());
         AutoPlayer player(session.engine(), input);
         fitCameraToScreen(session.engine(), 1080.f, 1920.f);
