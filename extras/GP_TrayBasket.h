@@ -85,6 +85,7 @@ private:
     void place(GameObject& placed, size_t slot);
     void moveToSlot(GameObject& moved, size_t slot, float seconds);
     void flyIcon(Vec3 from);
+    bool compacted() const;
     void showStock();
     void warnOfLastBaskets();
 
@@ -95,6 +96,8 @@ private:
     std::map<uint64_t, TweenId> basketMoves;
     // The baskets left when the tray last looked, so that each one lost near the end warns once.
     int basketsSeen = 0;
+    // The stock the counter on the tray shows, written again only when it changes.
+    std::optional<int> stockShown;
 };
 
 } // namespace orchard
