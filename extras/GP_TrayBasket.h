@@ -77,7 +77,13 @@ public:
 
 private:
     void hear(const GameEvent& event);
-    Counters& counts() const { return counters(engine()); }
+    // Asked several times a frame: the game's counts stay where they are for as long as it runs.
+    Counters& counts() const {
+        if (!tally) {
+            tally = &counters(engine());
+        }
+        return *tally;
+    }
     bool trayMayChange() const;
     int storedStock();
     bool inPlay() const;
@@ -98,6 +104,7 @@ private:
     int basketsSeen = 0;
     // The stock the counter on the tray shows, written again only when it changes.
     std::optional<int> stockShown;
+    mutable Counters* tally = nullptr;
 };
 
 } // namespace orchard
