@@ -93,17 +93,18 @@ void GP_TrayBasket::start() {
 
 void GP_TrayBasket::update() {
     showStock();
+    const Counters& tray = counts();
     if (trayMayChange()) {
-        if (counts().SoluongBasket < static_cast<int>(lstBasketMove.size()) && counts().totalBaket > 0) {
+        if (tray.SoluongBasket < static_cast<int>(lstBasketMove.size()) && tray.totalBaket > 0) {
             startRoutine(InstanceBasket());
         }
-        if (counts().totalBaket == 0) {
+        if (tray.totalBaket == 0) {
             startRoutine(UpdatePosition());
         }
     }
     warnOfLastBaskets();
     // Only a level in play can run out: the end phase's powers may use up the last baskets.
-    if (counts().totalBaket == 0 && counts().SoluongBasket == 0 && inPlay()) {
+    if (tray.totalBaket == 0 && tray.SoluongBasket == 0 && inPlay()) {
         if (WinningConditions* goals = winning.get()) {
             goals->checkgio = true;
         }
@@ -192,6 +193,9 @@ Routine GP_TrayBasket::InstanceBasket() {
 
 Routine GP_TrayBasket::UpdatePosition() {
     co_await wait(compactionPause);
+    if (compacted()) {
+        co_return;
+    }
     std::vector<Weak<GameObject>> standing;
     std::vector<size_t> from;
     for (size_t i = 0; i < lstBasketMove.size(); ++i) {
@@ -212,6 +216,22 @@ Routine GP_TrayBasket::UpdatePosition() {
             moveToSlot(moved, first + k, compactionMoveTime);
         }
     }
+}
+
+// The tray asks for compaction every frame once the stock is gone, so mostly the baskets already
+// stand closed up: each then stays in its place, which already carries its index.
+bool GP_TrayBasket::compacted() const {
+    const auto left =
+        static_cast<int>(std::count_if(lstBasketMove.begin(), lstBasketMove.end(),
+                                       [](const Weak<GameObject>& standing) { return bool(standing); }));
+    const int first = std::min(firstCompactedSlot(left), static_cast<int>(lstBasketMove.size()) - left);
+    for (size_t i = 0; i < lstBasketMove.size(); ++i) {
+        const auto slot = static_cast<int>(i);
+        if (bool(lstBasketMove[i]) != (slot >= first && slot < first + left)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int GP_TrayBasket::firstCompactedSlot(int baskets) {
@@ -273,8 +293,13 @@ void GP_TrayBasket::flyIcon(Vec3 from) {
 }
 
 void GP_TrayBasket::showStock() {
+    const int stock = counts().totalBaket;
+    if (stock == stockShown) {
+        return;
+    }
     if (TextMesh* text = txtTotalBasket.get()) {
-        text->text = std::to_string(counts().totalBaket);
+        text->text = std::to_string(stock);
+        stockShown = stock;
     }
 }
 

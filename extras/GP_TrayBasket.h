@@ -77,7 +77,13 @@ public:
 
 private:
     void hear(const GameEvent& event);
-    Counters& counts() const { return counters(engine()); }
+    // Asked several times a frame: the game's counts stay where they are for as long as it runs.
+    Counters& counts() const {
+        if (!tally) {
+            tally = &counters(engine());
+        }
+        return *tally;
+    }
     bool trayMayChange() const;
     int storedStock();
     bool inPlay() const;
@@ -85,6 +91,7 @@ private:
     void place(GameObject& placed, size_t slot);
     void moveToSlot(GameObject& moved, size_t slot, float seconds);
     void flyIcon(Vec3 from);
+    bool compacted() const;
     void showStock();
     void warnOfLastBaskets();
 
@@ -95,6 +102,9 @@ private:
     std::map<uint64_t, TweenId> basketMoves;
     // The baskets left when the tray last looked, so that each one lost near the end warns once.
     int basketsSeen = 0;
+    // The stock the counter on the tray shows, written again only when it changes.
+    std::optional<int> stockShown;
+    mutable Counters* tally = nullptr;
 };
 
 } // namespace orchard

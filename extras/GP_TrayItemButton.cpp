@@ -20,19 +20,28 @@ void GP_TrayItemButton::update() {
     if (!owner) {
         return;
     }
-    const bool locked = owner->isLocked(booster);
+    // The hand shows itself instead, hovering over the board.
+    const Look look{.locked = owner->isLocked(booster),
+                    .count = owner->count(booster),
+                    .armed = owner->isArmed(booster) && booster != GP_TrayItem::Booster::bantay};
+    if (look != shown) {
+        show(look);
+        shown = look;
+    }
+}
+
+void GP_TrayItemButton::show(const Look& look) {
     if (SpriteRenderer* art = face.get()) {
-        art->sprite = locked ? lockedSprite : normalSprite;
+        art->sprite = look.locked ? lockedSprite : normalSprite;
     }
     if (GameObject* picture = icon.get()) {
-        picture->setActive(!locked);
+        picture->setActive(!look.locked);
     }
     if (TextMesh* text = countText.get()) {
-        text->text = std::to_string(owner->count(booster));
+        text->text = std::to_string(look.count);
     }
     if (GameObject* marker = openMarker.get()) {
-        // The hand shows itself instead, hovering over the board.
-        marker->setActive(owner->isArmed(booster) && booster != GP_TrayItem::Booster::bantay);
+        marker->setActive(look.armed);
     }
 }
 

@@ -5,12 +5,14 @@
 #include "platform/Visuals.h"
 #include "platform/Weak.h"
 
+#include <optional>
 #include <string>
 
 namespace orchard {
 
 // One booster's button on the tray. A click arms, disarms or asks for the shop through the tray;
 // every frame the button shows what the tray holds: its count, the armed glow, the locked look.
+// It writes its parts only when what it shows changes, as every frame would mostly repeat them.
 // Its child 0 is the count badge (child 0 of that the count text), its child 1 the armed glow.
 class GP_TrayItemButton : public Component {
 public:
@@ -26,6 +28,17 @@ public:
 
     void onPointerClick() override;
     void update() override;
+
+private:
+    struct Look {
+        bool locked = false;
+        int count = 0;
+        bool armed = false;
+        bool operator==(const Look&) const = default;
+    };
+    void show(const Look& look);
+
+    std::optional<Look> shown;
 };
 
 } // namespace orchard

@@ -17,13 +17,16 @@ Color towardsRed(Color own, float redness) {
 } // namespace
 
 void GP_TrayWarning::start() {
+    if (auto* tray = gameObject().getComponent<GP_TrayBasket>()) {
+        basketTray = weakOf(*tray);
+    }
     for (const Weak<Renderer>& shown : marked) {
         ownColours.push_back(shown ? shown->color : Color{});
     }
 }
 
 void GP_TrayWarning::update() {
-    const auto* tray = gameObject().getComponent<GP_TrayBasket>();
+    const GP_TrayBasket* tray = trayBasket();
     if (tray && tray->lowOnBaskets()) {
         const double turn = 2.0 * std::numbers::pi * pulsesPerSecond * engine().time();
         tint(depth * static_cast<float>(0.5 + 0.5 * std::sin(turn)));
@@ -40,9 +43,15 @@ void GP_TrayWarning::tint(float redness) {
             shown->color = towardsRed(ownColours[i], redness);
         }
     }
-    if (const auto* tray = gameObject().getComponent<GP_TrayBasket>()) {
+    if (const GP_TrayBasket* tray = trayBasket()) {
         tintBaskets(*tray, redness);
     }
+}
+
+// Looked for once: the tray stands on the same object for as long as the warning does.
+const GP_TrayBasket* GP_TrayWarning::trayBasket() const {
+    const GP_TrayBasket* tray = basketTray.get();
+    return tray && !tray->isDestroyed() ? tray : nullptr;
 }
 
 void GP_TrayWarning::tintBaskets(const GP_TrayBasket& tray, float redness) {

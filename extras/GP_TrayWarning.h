@@ -24,11 +24,13 @@ public:
     void update() override;
 
 private:
+    const GP_TrayBasket* trayBasket() const;
     void tint(float redness);
     void tintBaskets(const GP_TrayBasket& tray, float redness);
 
     std::vector<Color> ownColours;
     bool tinted = false;
+    Weak<GP_TrayBasket> basketTray;
 };
 
 } // namespace orchard

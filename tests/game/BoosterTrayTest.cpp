@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,63 @@ TEST(BoosterButton, AnOpenShopKeepsTheCellsFromTheArmedBooster) {
 }
 
 // A panel drawn over the piece lets the press through: the tray and the piece both hear it.
+// What a booster's button shows: its face, whether its icon and armed glow are up, its count.
+struct ButtonLook {
+    std::string face;
+    bool icon = false;
+    bool glow = false;
+    std::string count;
+    bool operator==(const ButtonLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ButtonLook& look) {
+    return out << look.face << (look.icon ? " icon" : "") << (look.glow ? " glow" : "") << " " << look.count;
+}
+
+ButtonLook lookOf(Engine& engine, Booster booster) {
+    const GameObject* button = engine.find(GP_TrayItem::item(booster).name);
+    if (!button) {
+        return {};
+    }
+    const GameObject* badge = button->findChild("badge");
+    const GameObject* count = badge ? badge->findChild("count") : nullptr;
+    const GameObject* glow = button->findChild("armed");
+    const GameObject* icon = button->findChild("icon");
+    const auto* face = button->getComponent<SpriteRenderer>();
+    const auto* text = count ? count->getComponent<TextMesh>() : nullptr;
+    return {face ? face->sprite : "", icon && icon->activeSelf(), glow && glow->activeSelf(),
+            text ? text->text : ""};
+}
+
+// Each frame the buttons show what the tray holds now, through arming, a strike and a purchase.
+TEST(BoosterButton, ShowsTheTrayAsItChangesFromFrameToFrame) {
+    TrayLevel level(2);
+    const ButtonLook normal{"art/ui/booster/button", true, false, "2"};
+    const ButtonLook locked{"art/ui/booster/locked", false, false, "2"};
+    const auto lookAfterAFrame = [&](Booster booster) {
+        level.engine.step();
+        return lookOf(level.engine, booster);
+    };
+    EXPECT_EQ(lookAfterAFrame(Booster::bua), normal);
+    EXPECT_EQ(lookOf(level.engine, Booster::bantay), normal);
+
+    level.button(Booster::bua);
+    EXPECT_EQ(lookAfterAFrame(Booster::bua), (ButtonLook{"art/ui/booster/button", true, true, "2"}));
+    EXPECT_EQ(lookOf(level.engine, Booster::binhxit), locked);
+
+    level.tap(3, 4);
+    EXPECT_EQ(lookAfterAFrame(Booster::bua), (ButtonLook{"art/ui/booster/locked", false, false, "1"}));
+    EXPECT_EQ(lookOf(level.engine, Booster::binhthuoc), locked) << "the others wait for the strike";
+
+    ASSERT_TRUE(level.runUntil([&] { return !level.tray->hammerStriking; }, 2.0));
+    EXPECT_EQ(lookAfterAFrame(Booster::bua), (ButtonLook{"art/ui/booster/button", true, false, "1"}));
+    EXPECT_EQ(lookOf(level.engine, Booster::binhthuoc), normal);
+
+    Data::UpdateData(level.engine.prefs(), Data::keyBua, 4);
+    GameEvents::of(level.engine).emit({.type = GameEventType::purchaseCredited});
+    EXPECT_EQ(lookAfterAFrame(Booster::bua).count, "5");
+}
+
 TEST(CellPress, UnderACoveringPanelReachesTheTrayAndThePiece) {
     for (int panel : {lockPanel, rockPanel, icePanel}) {
         SCOPED_TRACE("panel " + std::to_string(panel));
