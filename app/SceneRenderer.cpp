@@ -11,7 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 namespace orchard {
 
@@ -32,9 +31,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, std::string
                              SDL_Surface* target)
     : renderer(renderer), engine(engine), target(target),
       textures(renderer, engine.resources(), std::move(assetsFolder)) {
-    SDL_RendererInfo info{};
-    software =
-        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
     textures.beforeLettingGo([this] { compositor.flush(); });
 }
 
@@ -625,7 +621,7 @@ void SceneRenderer::drawGrid(const WorldView& view) {
 // the screen itself at one pixel a pixel.
 SDL_Surface* SceneRenderer::screenSurface() const {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!software || SDL_GetRenderTarget(renderer) || (!target && !window)) {
+    if (!textures.readsPixels() || SDL_GetRenderTarget(renderer) || (!target && !window)) {
         return nullptr;
     }
     SDL_Surface* surface = target ? target : SDL_GetWindowSurface(window);

@@ -108,7 +108,6 @@ private:
     SDL_Renderer* renderer;
     Engine& engine;
     SDL_Surface* target;
-    bool software = false;
     Compositor compositor;
     // SDL has draws queued for the screen that come before the compositor's next.
     bool sdlPending = false;

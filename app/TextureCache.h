@@ -68,6 +68,8 @@ public:
     // where a texture is a plain picture in memory; null for any other texture (tinted copies,
     // pictures, a stand-in's stretch) and on other renderers.
     const Picture* pixelsOf(SDL_Texture* texture) const;
+    // Whether the renderer is the software one, whose textures the compositor reads in place.
+    bool readsPixels() const { return readableTextures; }
     // Called before any texture is let go, while draws queued from it may still wait.
     void beforeLettingGo(std::function<void()> call) { lettingGo = std::move(call); }
     // Null for empty text or when no font is available.

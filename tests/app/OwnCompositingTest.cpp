@@ -1,3 +1,4 @@
+#include "ChannelsApart.h"
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/InputMapper.h"
@@ -10,7 +11,6 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -20,22 +20,6 @@ namespace {
 
 constexpr int width = 540;
 constexpr int height = 960;
-// The compositor blends as SDL's blitters for x86 do, to the level; SDL's blitters for other
-// processors round a level or two apart from those.
-#if defined(__x86_64__) || defined(__i386__)
-constexpr int sameLook = 0;
-#else
-constexpr int sameLook = 2;
-#endif
-
-int farthestChannel(Uint32 a, Uint32 b) {
-    int farthest = 0;
-    for (int shift : {0, 8, 16, 24}) {
-        farthest = std::max(farthest, std::abs(static_cast<int>((a >> shift) & 0xff) -
-                                               static_cast<int>((b >> shift) & 0xff)));
-    }
-    return farthest;
-}
 
 // A self-playing level with every kind of effect in flight, drawn at chosen frames by a renderer
 // made just then: its first frame makes all it draws, so both ways draw the same pictures.

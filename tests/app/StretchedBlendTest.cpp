@@ -1,3 +1,4 @@
+#include "ChannelsApart.h"
 #include "app/Compositor.h"
 #include "app/TextureCache.h"
 #include "platform/Log.h"
@@ -7,23 +8,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <vector>
 
 using namespace orchard;
 
 namespace {
 
 constexpr int side = 200;
-#if defined(__x86_64__) || defined(__i386__)
-constexpr int sameLook = 0;
-#else
-constexpr int sameLook = 2;
-#endif
 
 struct StretchCase {
     const char* name;
@@ -94,11 +87,8 @@ TEST_P(StretchedBlendTest, LooksAsSdlStretchesIt) {
     const auto* expected = static_cast<const Uint32*>(bySdl->pixels);
     const auto* drawn = static_cast<const Uint32*>(byCompositor->pixels);
     for (int i = 0; i < side * side; ++i) {
-        for (int shift : {0, 8, 16, 24}) {
-            const int apart = std::abs(static_cast<int>((expected[i] >> shift) & 0xff) -
-                                       static_cast<int>((drawn[i] >> shift) & 0xff));
-            ASSERT_LE(apart, sameLook) << "at (" << i % side << ", " << i / side << ")";
-        }
+        ASSERT_LE(farthestChannel(expected[i], drawn[i]), sameLook)
+            << "at (" << i % side << ", " << i / side << ")";
     }
 }
 
