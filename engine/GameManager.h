@@ -65,6 +65,9 @@ public:
     // What the level adds to every piece visual as it is made (the scene that builds the level
     // sets it), so the pieces carry the level's own behaviour without the engine knowing it.
     std::function<void(GameObject&)> dressPieceVisual;
+    // A thrown fruit's spin is only seen: no rule reads it. Where nobody watches the board, the
+    // fruit falls without turning; its turn is still drawn, so the game's chances stay the same.
+    bool spinThrownFruit = true;
 
     // Run time.
     Vec3 gravityVector;

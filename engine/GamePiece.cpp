@@ -133,7 +133,10 @@ void GamePiece::DestroyPiece(GameObject& a) {
     if (auto* collider = a.getComponent<CircleCollider2D>()) {
         collider->passesPointerThrough = true;
     }
-    engine.tweens().rotate(a, static_cast<float>(engine.random().range(180, 600)), thrownFruitSpinTime);
+    const auto turn = static_cast<float>(engine.random().range(180, 600));
+    if (gm().spinThrownFruit) {
+        engine.tweens().rotate(a, turn, thrownFruitSpinTime);
+    }
     auto* body = a.getComponent<Rigidbody2D>();
     if (!body) {
         body = &a.addComponent<Rigidbody2D>();

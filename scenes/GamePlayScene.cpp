@@ -422,6 +422,7 @@ void buildGamePlay(Scene& scene, const SceneSettings& settings) {
     gm.eliminatePreStartMatch = true;
     // Columns close up at once instead of a gap climbing one cell every 0.3 s.
     gm.delayedGravity = false;
+    gm.spinThrownFruit = settings.withPresentation();
     gm.pieceManager = pieceKinds.handle();
     gm.panelManager = panelKinds.handle();
     // Any fruit of a fruit-bomb level may turn into a bomb.
