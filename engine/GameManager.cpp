@@ -177,6 +177,7 @@ void GameManager::boardChecker() {
     if (std::none_of(board.begin(), board.end(), [](const auto& cell) { return cell->isActive; })) {
         return;
     }
+    passLines.forget();
     for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
         for (const auto& cell : board) {
             checkActiveCell(*cell, checkNum);
@@ -189,6 +190,7 @@ void GameManager::checkSwappedCells(Board& first, Board& second) {
     if (gameState == GameState::GameOver) {
         return;
     }
+    passLines.forget();
     for (int checkNum = static_cast<int>(pieceTypes.size()) - 1; checkNum >= 0; --checkNum) {
         checkActiveCell(first, checkNum);
         checkActiveCell(second, checkNum);

@@ -2,6 +2,7 @@
 
 #include "engine/Board.h"
 #include "engine/Enums.h"
+#include "engine/PassLines.h"
 #include "engine/PieceDefinition.h"
 #include "engine/RunningCount.h"
 #include "platform/Component.h"
@@ -81,6 +82,8 @@ public:
     // Ordinary swaps on their way that will count as moves if they make a line.
     RunningCount swapsUnderWay;
     std::array<int, 9> matchCount{};
+    // What the board checker's current pass has found so far.
+    PassLines passLines;
     bool checkedPossibleMove = false;
     bool isCheckingPossibleMoves = false;
     // Powers and timed destructions still under way keep the board from counting as settled.

@@ -15,6 +15,7 @@ void GameManager::validateMatch(int checkNum, int xPos, int yPos, BoardList& lin
     if (!kind->matchConditions(xPos, yPos, linkedCubesX, linkedCubesY, linkedCubesTRBL, linkedCubesTLBR)) {
         return;
     }
+    passLines.forget();
     GameEvents::of(engine()).emit(
         {.type = GameEventType::match, .x = xPos, .y = yPos, .kind = kind->kindName()});
     const int num = kind->scorePerCube;

@@ -53,17 +53,12 @@ void PieceDefinition::checkPattern(int xPos, int yPos, int checkNum) {
         cell.pd()->isSpecial || !cell.canBeMatched()) {
         return;
     }
-    const int colour = cell.piece()->slotNum;
-    LinesThrough lines = linesThrough(manager, xPos, yPos, colour);
-    if (!formsLine(lines.column)) {
-        lines.column.clear();
-    }
-    if (!formsLine(lines.row)) {
-        lines.row.clear();
-    }
+    const LinesThrough& formed = manager.passLines.formed(manager, xPos, yPos, cell.piece()->slotNum);
+    BoardList linkedCubesX = formed.row;
+    BoardList linkedCubesY = formed.column;
     BoardList linkedCubesTRBL;
     BoardList linkedCubesTLBR;
-    manager.validateMatch(checkNum, xPos, yPos, lines.row, lines.column, linkedCubesTRBL, linkedCubesTLBR);
+    manager.validateMatch(checkNum, xPos, yPos, linkedCubesX, linkedCubesY, linkedCubesTRBL, linkedCubesTLBR);
 }
 
 } // namespace orchard
