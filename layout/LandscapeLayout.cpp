@@ -8,11 +8,15 @@ namespace orchard {
 
 // A portrait screen is left alone until it turns wide, so a game that never turns (the headless
 // runs among them) draws exactly as the scene was built. A resize or a refit camera frames again.
+// The camera is looked for only then, as finding it walks the scene.
 void LandscapeLayout::update() {
-    Camera* camera = engine().mainCamera();
     const ScreenSize screen = engine().screen();
     const bool wide = screen.width > screen.height;
-    if (!camera || (!wide && !landscape)) {
+    if (!wide && !landscape) {
+        return;
+    }
+    Camera* camera = engine().mainCamera();
+    if (!camera) {
         return;
     }
     if (!wide) {

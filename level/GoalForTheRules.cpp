@@ -1,13 +1,35 @@
 #include "level/WinningConditions.h"
 
 #include "engine/BrixUtils.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 
 namespace orchard {
 
+namespace {
+
+// The counters ask for the goal every frame and it stays the same for the whole level: its class
+// is worked out once for each goal the game registers, not once a frame.
+struct KnownGoal {
+    Weak<LevelGoal> registered;
+    WinningConditions* asConditions = nullptr;
+};
+
+} // namespace
+
 WinningConditions* WinningConditions::of(Engine& engine) {
-    return dynamic_cast<WinningConditions*>(BrixUtils::goal(engine));
+    LevelGoal* goal = BrixUtils::goal(engine);
+    if (!goal) {
+        return nullptr;
+    }
+    KnownGoal& known = engine.context<KnownGoal>();
+    // A goal gone reads as null here, so one made later in its place is never taken for it.
+    if (known.registered.get() != goal) {
+        known.registered = Component::weakOf(*goal);
+        known.asConditions = dynamic_cast<WinningConditions*>(goal);
+    }
+    return known.asConditions;
 }
 
 bool WinningConditions::allowsMove(int movesTaken) const {

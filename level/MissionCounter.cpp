@@ -3,6 +3,7 @@
 #include "level/WinningConditions.h"
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -10,14 +11,20 @@
 namespace orchard {
 
 // The item's count is the one at its place in the goal's lists; an item outside them (a fruit
-// without an icon) shows no count at all.
-const MissionCount* MissionCounter::count() const {
+// without an icon) shows no count at all. The item keeps its place for the whole level, so the
+// lists are searched only when that place holds another item.
+const MissionCount* MissionCounter::count() {
     const WinningConditions* goal = WinningConditions::of(engine());
     if (!goal) {
         return nullptr;
     }
-    for (size_t item = 0; item < goal->ListQuaMission.size() && item < goal->missions.size(); ++item) {
+    const size_t items = std::min(goal->ListQuaMission.size(), goal->missions.size());
+    if (place < items && goal->ListQuaMission[place].get() == &gameObject()) {
+        return &goal->missions[place];
+    }
+    for (size_t item = 0; item < items; ++item) {
         if (goal->ListQuaMission[item].get() == &gameObject()) {
+            place = item;
             return &goal->missions[item];
         }
     }
@@ -25,10 +32,21 @@ const MissionCount* MissionCounter::count() const {
 }
 
 void MissionCounter::update() {
-    if (const MissionCount* shown = count()) {
-        show(*shown);
+    const MissionCount* counted = count();
+    const Shown now =
+        counted ? Shown{.counted = true, .left = counted->left, .total = counted->total} : Shown{};
+    if (now == shown) {
         return;
     }
+    shown = now;
+    if (counted) {
+        show(*counted);
+    } else {
+        showNoCount();
+    }
+}
+
+void MissionCounter::showNoCount() {
     if (SpriteRenderer* art = ring.get()) {
         art->gameObject().setActive(false);
     }
@@ -39,18 +57,7 @@ void MissionCounter::update() {
 
 namespace {
 
-// The counter looks every frame and its count seldom moves: a text already showing is left as it
-// is rather than made again.
-void showText(std::string& shown, std::string_view prefix, std::string_view digits) {
-    if (shown.size() != prefix.size() + digits.size() || !shown.starts_with(prefix) ||
-        !shown.ends_with(digits)) {
-        shown.assign(prefix);
-        shown.append(digits);
-    }
-}
-
-// The step as "%02d" writes it, without the cost of formatting every frame: one digit gets a
-// leading zero, anything else is written as it is.
+// The step as "%02d" writes it: one digit gets a leading zero, anything else is written as it is.
 std::string_view twoDigits(int step, char (&digits)[16]) {
     if (step >= 0 && step < 10) {
         digits[0] = '0';
@@ -63,22 +70,23 @@ std::string_view twoDigits(int step, char (&digits)[16]) {
 
 } // namespace
 
-void MissionCounter::show(const MissionCount& shown) {
-    const int caught = shown.total - shown.left;
+void MissionCounter::show(const MissionCount& mission) {
+    const int caught = mission.total - mission.left;
     const int step =
-        shown.total > 0 ? static_cast<int>(std::lround(static_cast<double>(caught) * ringSteps / shown.total))
-                        : 0;
+        mission.total > 0
+            ? static_cast<int>(std::lround(static_cast<double>(caught) * ringSteps / mission.total))
+            : 0;
     if (SpriteRenderer* art = ring.get()) {
         char digits[16];
-        showText(art->sprite, ringArt, twoDigits(step, digits));
+        art->sprite.assign(ringArt).append(twoDigits(step, digits));
     }
     if (TextMesh* words = toCatch.get()) {
         char digits[16];
         const char* end =
-            shown.done() ? digits : std::to_chars(digits, digits + sizeof digits, shown.left).ptr;
-        showText(words->text, {}, std::string_view(digits, static_cast<size_t>(end - digits)));
+            mission.done() ? digits : std::to_chars(digits, digits + sizeof digits, mission.left).ptr;
+        words->text.assign(digits, static_cast<size_t>(end - digits));
     }
-    if (GameObject* mark = doneMark.get(); mark && shown.done()) {
+    if (GameObject* mark = doneMark.get(); mark && mission.done()) {
         mark->setActive(true);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/Visuals.h"
 #include "platform/Weak.h"
 
+#include <optional>
 #include <string>
 
 namespace orchard {
@@ -26,8 +27,22 @@ public:
     void update() override;
 
 private:
-    const MissionCount* count() const;
-    void show(const MissionCount& count);
+    // What the item shows: its count, or that it has none. The count seldom moves while the item
+    // looks every frame, so it writes its parts only when this changes.
+    struct Shown {
+        bool counted = false;
+        int left = 0;
+        int total = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
+    const MissionCount* count();
+    void show(const MissionCount& mission);
+    void showNoCount();
+
+    std::optional<Shown> shown;
+    // The item's place in the goal's lists where it was last found.
+    size_t place = 0;
 };
 
 } // namespace orchard

@@ -54,8 +54,14 @@ void MoveLoadingControll::update() {
     if (!gm) {
         return;
     }
-    glide(shareFor(gm->score));
+    // A fill that has reached its score stands still, stars and all, until the score moves.
+    if (settledAt == gm->score) {
+        return;
+    }
+    const float target = shareFor(gm->score);
+    glide(target);
     showFill();
+    settledAt = shown == target ? std::optional<long long>(gm->score) : std::nullopt;
     bool* lit[] = {&checkStar1, &checkStar2, &checkStar3};
     const Weak<GameObject>* stars[] = {&star1, &star2, &star3};
     for (size_t i = 0; i < marks.size(); ++i) {

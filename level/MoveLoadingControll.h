@@ -5,6 +5,7 @@
 #include "platform/Weak.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orchard {
@@ -47,6 +48,8 @@ private:
     void lightStar(const Weak<GameObject>& star, bool& lit);
 
     float shown = 0.f;
+    // The score the fill last came to rest on.
+    std::optional<long long> settledAt;
     long long threshold1 = 0;
     long long threshold2 = 0;
     long long threshold3 = 0;

@@ -206,6 +206,34 @@ TEST(Goals, AGoalItemCountsWhatIsStillToCatchOverAFillingRing) {
     EXPECT_EQ(level.goal->ListTextMesh[0]->text, "0") << "the logic's own words keep their form";
 }
 
+// The item shows the count it stood at for a while as soon as it moves again, and a new attempt at
+// the level counts on its own goal's items, not on the goal of the attempt before.
+TEST(Goals, AGoalItemFollowsTheGoalInPlayAfterStandingStillAndInANewAttempt) {
+    GoalLevel level(fruitLevel("apple", 3), keepTheScore());
+    auto toCatch = [&level] {
+        const WinningConditions* goal = WinningConditions::of(level.engine);
+        const GameObject* item = goal ? goal->ListQuaMission.at(0).get() : nullptr;
+        return item ? item->getComponent<MissionCounter>()->toCatch->text : "no item";
+    };
+    level.goal->RemoveFruit("apple");
+    level.engine.runFor(2.0);
+    EXPECT_EQ(toCatch(), "2");
+    level.goal->RemoveFruit("apple");
+    level.engine.step();
+    EXPECT_EQ(toCatch(), "1") << "one frame after the catch";
+
+    level.engine.loadSceneNow("GamePlay");
+    level.engine.step();
+    WinningConditions* again = WinningConditions::of(level.engine);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->missions.size(), 1u);
+    EXPECT_EQ(again->missions[0].left, 3);
+    EXPECT_EQ(toCatch(), "3");
+    again->RemoveFruit("apple");
+    level.engine.step();
+    EXPECT_EQ(toCatch(), "2");
+}
+
 // The counts decide the goal; the label only shows them, and is written over at the next catch.
 TEST(Goals, TheFruitGoalFollowsTheCountsWhateverTheirLabelSays) {
     GoalLevel level(fruitLevel("apple", 2), keepTheScore());
