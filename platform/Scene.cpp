@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace orchard {
@@ -10,8 +11,8 @@ namespace orchard {
 namespace {
 
 // Only reads the tree, so it walks the transforms' own lists rather than a copy of each.
-void collectTree(GameObject& object, std::vector<GameObject*>& tree) {
-    tree.push_back(&object);
+template <class Tree> void collectTree(GameObject& object, Tree& tree) {
+    tree.push_back({&object});
     for (const Transform* child : object.transform.children()) {
         collectTree(child->gameObject(), tree);
     }
@@ -79,6 +80,10 @@ void Scene::endConstruction() {
             awaken(*object);
         }
     }
+    ready.clear();
+    if (ready.capacity() > constructed.capacity()) {
+        constructed.swap(ready);
+    }
 }
 
 // Brings an object to life once it is first active in the hierarchy: awake, then onEnable,
@@ -122,11 +127,20 @@ void Scene::setActiveInTree(GameObject& object, bool nowActive) {
             }
         }
     }
-    for (GameObject* child : object.children()) {
-        if (child->isActiveSelf) {
-            setActiveInTree(*child, nowActive);
+    // The hooks below may make or move children, so the walk is over the children as they stood;
+    // walks inside it stack their own above this one.
+    const size_t first = walking.size();
+    for (const Transform* child : object.transform.children()) {
+        walking.push_back({&child->gameObject()});
+    }
+    const size_t end = walking.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject& child = *walking[i].object;
+        if (child.isActiveSelf) {
+            setActiveInTree(child, nowActive);
         }
     }
+    walking.resize(first);
 }
 
 void Scene::destroy(GameObject& object, double delaySeconds) {
@@ -157,30 +171,33 @@ void Scene::destroyTree(GameObject& object) {
     if (object.destroyed) {
         return;
     }
-    std::vector<GameObject*> tree;
-    collectTree(object, tree);
-    std::vector<bool> wasLive;
-    for (GameObject* member : tree) {
-        wasLive.push_back(member->awoken && member->activeInHierarchy());
+    // The hooks may destroy other trees meanwhile: those stack their walks above this one.
+    const size_t first = walking.size();
+    collectTree(object, walking);
+    const size_t end = walking.size();
+    for (size_t i = first; i < end; ++i) {
+        walking[i].wasLive = walking[i].object->awoken && walking[i].object->activeInHierarchy();
     }
-    for (GameObject* member : tree) {
+    for (size_t i = first; i < end; ++i) {
+        GameObject* member = walking[i].object;
         member->destroyed = true;
         member->token.reset();
         member->scene().noteForCollection(*member);
     }
-    for (size_t i = 0; i < tree.size(); ++i) {
-        GameObject& member = *tree[i];
+    for (size_t i = first; i < end; ++i) {
+        GameObject& member = *walking[i].object;
         for (size_t c = 0; c < member.components.size(); ++c) {
             Component& component = *member.components[c];
             if (component.destroyed) {
                 continue;
             }
-            if (component.isEnabled && component.awoken && wasLive[i]) {
+            if (component.isEnabled && component.awoken && walking[i].wasLive) {
                 component.onDisable();
             }
             destroyComponentNow(component);
         }
     }
+    walking.resize(first);
     object.transform.detachFromParent();
     object.scene().hasDestroyed = true;
     structureChanged();
@@ -252,6 +269,12 @@ void Scene::runStarts() {
             component->started = true;
             component->start();
         }
+    }
+    // The list keeps its room for the next frame's starts, behind those the starts queued.
+    due.clear();
+    if (due.capacity() > pendingStarts.capacity()) {
+        std::move(pendingStarts.begin(), pendingStarts.end(), std::back_inserter(due));
+        pendingStarts.swap(due);
     }
 }
 
@@ -377,8 +400,10 @@ void Scene::collectDestroyed() {
     std::sort(toCollect.begin(), toCollect.end());
     toCollect.erase(std::unique(toCollect.begin(), toCollect.end()), toCollect.end());
     std::vector<std::unique_ptr<GameObject>> gone;
-    // Places before `from` may already be emptied; the orders only grow.
+    // Places before `from` may already be emptied; the orders only grow. Places before the first
+    // emptied one need no compaction.
     auto from = objects.begin();
+    size_t firstGone = objects.size();
     for (const uint64_t order : toCollect) {
         auto found = std::lower_bound(from, objects.end(), order,
                                       [](const std::unique_ptr<GameObject>& object, uint64_t wanted) {
@@ -391,6 +416,7 @@ void Scene::collectDestroyed() {
         ++from;
         GameObject& object = **found;
         if (object.destroyed) {
+            firstGone = std::min(firstGone, static_cast<size_t>(found - objects.begin()));
             gone.push_back(std::move(*found));
         } else if (object.lostComponents) {
             object.lostComponents = false;
@@ -401,7 +427,9 @@ void Scene::collectDestroyed() {
     }
     toCollect.clear();
     if (!gone.empty()) {
-        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        objects.erase(
+            std::remove(objects.begin() + static_cast<std::ptrdiff_t>(firstGone), objects.end(), nullptr),
+            objects.end());
     }
 }
 

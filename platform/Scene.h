@@ -149,6 +149,13 @@ private:
     bool hasDestroyed = false;
     // By sceneOrder, the objects noted for the next collection.
     std::vector<uint64_t> toCollect;
+    // The objects of the walks under way down trees, each walk's stretch above the one it runs
+    // in; whether each was live is noted as a destruction begins, before any hook runs.
+    struct Walked {
+        GameObject* object;
+        bool wasLive = false;
+    };
+    std::vector<Walked> walking;
 };
 
 } // namespace orchard
