@@ -8,7 +8,7 @@
 
 namespace orchard {
 
-Component::Component() : token(std::make_shared<LifeToken>()) {}
+Component::Component() = default;
 
 Component::~Component() = default;
 

@@ -6,7 +6,7 @@
 namespace orchard {
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
-    : name(std::move(name)), owningScene(&scene), objectId(id), token(std::make_shared<LifeToken>()) {}
+    : name(std::move(name)), owningScene(&scene), objectId(id) {}
 
 GameObject::~GameObject() = default;
 

@@ -36,7 +36,9 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent && &parent->scene() != this) {
         return parent->scene().createObject(std::move(objectName), parent);
     }
-    adopt(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    auto made = std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId());
+    made->token = LifeToken::of(made.get());
+    adopt(std::move(made));
     GameObject& object = *objects.back();
     structureChanged();
     if (parent) {
@@ -181,7 +183,7 @@ void Scene::destroyTree(GameObject& object) {
     for (size_t i = first; i < end; ++i) {
         GameObject* member = walking[i].object;
         member->destroyed = true;
-        member->token.reset();
+        member->token->end();
         member->scene().noteForCollection(*member);
     }
     for (size_t i = first; i < end; ++i) {
@@ -205,7 +207,7 @@ void Scene::destroyTree(GameObject& object) {
 
 void Scene::destroyComponentNow(Component& component) {
     const bool live = component.isActiveAndEnabled();
-    component.token.reset();
+    component.token->end();
     if (component.hasStartedRoutines) {
         owningEngine.scheduler().stopAll(&component);
     }
