@@ -219,7 +219,10 @@ void Scene::destroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     component.owner->lostComponents = true;
-    component.owner->scene().noteForCollection(*component.owner);
+    // A destroyed object was noted as it went, with all its components.
+    if (!component.owner->destroyed) {
+        component.owner->scene().noteForCollection(*component.owner);
+    }
     structureChanged();
 }
 
@@ -391,7 +394,9 @@ void Scene::noteForCollection(GameObject& object) {
 
 // Only the objects noted since the last collection are looked at, in the order of `objects`
 // (which is that of sceneOrder); those that have left for another scene meanwhile are no longer
-// found here.
+// found here. When many are noted, as when a whole scene goes, one walk through the objects costs
+// less than sorting the notes and looking each one up, and lets go of the same objects in the same
+// order.
 void Scene::collectDestroyed() {
     if (!hasDestroyed) {
         return;
@@ -399,11 +404,20 @@ void Scene::collectDestroyed() {
     hasDestroyed = false;
     structureChanged();
     std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
+    std::vector<std::unique_ptr<GameObject>> gone;
+    const size_t firstGone = toCollect.size() * 8 >= objects.size() ? collectAll(gone) : collectNoted(gone);
+    toCollect.clear();
+    if (!gone.empty()) {
+        objects.erase(
+            std::remove(objects.begin() + static_cast<std::ptrdiff_t>(firstGone), objects.end(), nullptr),
+            objects.end());
+    }
+}
+
+size_t Scene::collectNoted(std::vector<std::unique_ptr<GameObject>>& gone) {
     std::sort(toCollect.begin(), toCollect.end());
     toCollect.erase(std::unique(toCollect.begin(), toCollect.end()), toCollect.end());
-    std::vector<std::unique_ptr<GameObject>> gone;
-    // Places before `from` may already be emptied; the orders only grow. Places before the first
-    // emptied one need no compaction.
+    // Places before `from` may already be emptied; the orders only grow.
     auto from = objects.begin();
     size_t firstGone = objects.size();
     for (const uint64_t order : toCollect) {
@@ -416,23 +430,35 @@ void Scene::collectDestroyed() {
             continue;
         }
         ++from;
-        GameObject& object = **found;
-        if (object.destroyed) {
-            firstGone = std::min(firstGone, static_cast<size_t>(found - objects.begin()));
-            gone.push_back(std::move(*found));
-        } else if (object.lostComponents) {
-            object.lostComponents = false;
-            std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
-            std::erase_if(object.components,
-                          [](const std::unique_ptr<Component>& c) { return c->destroyed; });
-        }
+        firstGone = std::min(firstGone, collect(*found, static_cast<size_t>(found - objects.begin()), gone));
     }
-    toCollect.clear();
-    if (!gone.empty()) {
-        objects.erase(
-            std::remove(objects.begin() + static_cast<std::ptrdiff_t>(firstGone), objects.end(), nullptr),
-            objects.end());
+    return firstGone;
+}
+
+// Every object destroyed or with a component gone has been noted, so the walk finds the same ones.
+size_t Scene::collectAll(std::vector<std::unique_ptr<GameObject>>& gone) {
+    size_t firstGone = objects.size();
+    for (size_t place = 0; place < objects.size(); ++place) {
+        firstGone = std::min(firstGone, collect(objects[place], place, gone));
     }
+    return firstGone;
+}
+
+// Moves a destroyed object to `gone`, leaving its place empty, or lets go of the components an
+// object has lost. The place it empties, or none.
+size_t Scene::collect(std::unique_ptr<GameObject>& owned, size_t place,
+                      std::vector<std::unique_ptr<GameObject>>& gone) {
+    GameObject& object = *owned;
+    if (object.destroyed) {
+        gone.push_back(std::move(owned));
+        return place;
+    }
+    if (object.lostComponents) {
+        object.lostComponents = false;
+        std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
+        std::erase_if(object.components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
+    }
+    return objects.size();
 }
 
 void Scene::destroyAll() {

@@ -99,6 +99,11 @@ private:
     void adopt(std::unique_ptr<GameObject> object);
     // The object is destroyed or has lost a component: the next collection clears it up.
     void noteForCollection(GameObject& object);
+    // The two ways of finding what a collection clears up: each returns the first place it emptied.
+    size_t collectNoted(std::vector<std::unique_ptr<GameObject>>& gone);
+    size_t collectAll(std::vector<std::unique_ptr<GameObject>>& gone);
+    size_t collect(std::unique_ptr<GameObject>& owned, size_t place,
+                   std::vector<std::unique_ptr<GameObject>>& gone);
 
     template <class T> T* firstComponent(bool includeInactive) const {
         for (const auto& object : objects) {
