@@ -275,7 +275,7 @@ void Scene::runStarts() {
             component->start();
         }
     }
-    // The list keeps its room for the next frame's starts, behind those the starts queued.
+    // The list keeps its room for the next frame; starts queued by these starts move into it in order.
     due.clear();
     if (due.capacity() > pendingStarts.capacity()) {
         std::move(pendingStarts.begin(), pendingStarts.end(), std::back_inserter(due));
