@@ -8,18 +8,28 @@
 
 namespace orchard {
 
-Component::Component() : token(std::make_shared<LifeToken>()) {}
+Component::Component() = default;
 
 Component::~Component() = default;
 
+namespace {
+
+// The table grows only the first few times a class is asked about; the lookups, asked all the
+// time, stay short without it.
+template <class Entry> [[gnu::noinline]] void growTo(std::vector<Entry>& entries, size_t size) {
+    entries.resize(size);
+}
+
+} // namespace
+
 Component::Kinship& Component::kinship(size_t madeAs, size_t wanted) {
     thread_local std::vector<std::vector<Kinship>> known;
-    if (madeAs >= known.size()) {
-        known.resize(madeAs + 1);
+    if (madeAs >= known.size()) [[unlikely]] {
+        growTo(known, madeAs + 1);
     }
     std::vector<Kinship>& row = known[madeAs];
-    if (wanted >= row.size()) {
-        row.resize(wanted + 1);
+    if (wanted >= row.size()) [[unlikely]] {
+        growTo(row, wanted + 1);
     }
     return row[wanted];
 }

@@ -26,6 +26,9 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // A component and its life token share one block; the class it is made as frees it whole.
+    static void* operator new(size_t size) { return LifeToken::makeRoom(size); }
+    static void operator delete(void* component) { LifeToken::freeRoom(component); }
 
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
@@ -103,7 +106,8 @@ private:
     GameObject* owner = nullptr;
     // The typeSlot of the class it was made as.
     size_t madeAs = 0;
-    std::shared_ptr<LifeToken> token;
+    // Set by the object it is added to.
+    LifeToken* token = nullptr;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;

@@ -6,7 +6,7 @@
 namespace orchard {
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
-    : name(std::move(name)), owningScene(&scene), objectId(id), token(std::make_shared<LifeToken>()) {}
+    : name(std::move(name)), owningScene(&scene), objectId(id) {}
 
 GameObject::~GameObject() = default;
 
@@ -89,6 +89,10 @@ void GameObject::attach(std::unique_ptr<Component> component, bool updates, bool
     }
     owningScene->structureChanged();
     Component& added = *component;
+    // Most objects get a few components: room for them is made once.
+    if (components.empty()) {
+        components.reserve(4);
+    }
     components.push_back(std::move(component));
     if (awoken && activeInHierarchy()) {
         awakenComponent(added);

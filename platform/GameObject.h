@@ -24,6 +24,9 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // An object and its life token share one block.
+    static void* operator new(size_t size) { return LifeToken::makeRoom(size); }
+    static void operator delete(void* object) { LifeToken::freeRoom(object); }
 
     std::string name;
     std::string tag;
@@ -49,6 +52,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         added.madeAs = typeSlot<T>();
+        added.token = LifeToken::of(component.get());
         attach(std::move(component), hasOwnUpdate<T>(), hearsTriggers<T>());
         return added;
     }
@@ -143,7 +147,8 @@ private:
 
     Scene* owningScene;
     uint64_t objectId;
-    std::shared_ptr<LifeToken> token;
+    // Set by the scene that makes it.
+    LifeToken* token = nullptr;
     std::vector<std::unique_ptr<Component>> components;
     // Those of `components` whose class has its own update, in the same order.
     std::vector<Component*> updaters;

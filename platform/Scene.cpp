@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace orchard {
@@ -10,8 +11,8 @@ namespace orchard {
 namespace {
 
 // Only reads the tree, so it walks the transforms' own lists rather than a copy of each.
-void collectTree(GameObject& object, std::vector<GameObject*>& tree) {
-    tree.push_back(&object);
+template <class Tree> void collectTree(GameObject& object, Tree& tree) {
+    tree.push_back({&object});
     for (const Transform* child : object.transform.children()) {
         collectTree(child->gameObject(), tree);
     }
@@ -35,7 +36,9 @@ GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
     if (parent && &parent->scene() != this) {
         return parent->scene().createObject(std::move(objectName), parent);
     }
-    adopt(std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId()));
+    auto made = std::make_unique<GameObject>(*this, std::move(objectName), owningEngine.nextObjectId());
+    made->token = LifeToken::of(made.get());
+    adopt(std::move(made));
     GameObject& object = *objects.back();
     structureChanged();
     if (parent) {
@@ -78,6 +81,10 @@ void Scene::endConstruction() {
         if (GameObject* object = handle.get()) {
             awaken(*object);
         }
+    }
+    ready.clear();
+    if (ready.capacity() > constructed.capacity()) {
+        constructed.swap(ready);
     }
 }
 
@@ -122,11 +129,20 @@ void Scene::setActiveInTree(GameObject& object, bool nowActive) {
             }
         }
     }
-    for (GameObject* child : object.children()) {
-        if (child->isActiveSelf) {
-            setActiveInTree(*child, nowActive);
+    // The hooks below may make or move children, so the walk is over the children as they stood;
+    // walks inside it stack their own above this one.
+    const size_t first = walking.size();
+    for (const Transform* child : object.transform.children()) {
+        walking.push_back({&child->gameObject()});
+    }
+    const size_t end = walking.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject& child = *walking[i].object;
+        if (child.isActiveSelf) {
+            setActiveInTree(child, nowActive);
         }
     }
+    walking.resize(first);
 }
 
 void Scene::destroy(GameObject& object, double delaySeconds) {
@@ -157,30 +173,33 @@ void Scene::destroyTree(GameObject& object) {
     if (object.destroyed) {
         return;
     }
-    std::vector<GameObject*> tree;
-    collectTree(object, tree);
-    std::vector<bool> wasLive;
-    for (GameObject* member : tree) {
-        wasLive.push_back(member->awoken && member->activeInHierarchy());
+    // The hooks may destroy other trees meanwhile: those stack their walks above this one.
+    const size_t first = walking.size();
+    collectTree(object, walking);
+    const size_t end = walking.size();
+    for (size_t i = first; i < end; ++i) {
+        walking[i].wasLive = walking[i].object->awoken && walking[i].object->activeInHierarchy();
     }
-    for (GameObject* member : tree) {
+    for (size_t i = first; i < end; ++i) {
+        GameObject* member = walking[i].object;
         member->destroyed = true;
-        member->token.reset();
+        member->token->end();
         member->scene().noteForCollection(*member);
     }
-    for (size_t i = 0; i < tree.size(); ++i) {
-        GameObject& member = *tree[i];
+    for (size_t i = first; i < end; ++i) {
+        GameObject& member = *walking[i].object;
         for (size_t c = 0; c < member.components.size(); ++c) {
             Component& component = *member.components[c];
             if (component.destroyed) {
                 continue;
             }
-            if (component.isEnabled && component.awoken && wasLive[i]) {
+            if (component.isEnabled && component.awoken && walking[i].wasLive) {
                 component.onDisable();
             }
             destroyComponentNow(component);
         }
     }
+    walking.resize(first);
     object.transform.detachFromParent();
     object.scene().hasDestroyed = true;
     structureChanged();
@@ -188,7 +207,7 @@ void Scene::destroyTree(GameObject& object) {
 
 void Scene::destroyComponentNow(Component& component) {
     const bool live = component.isActiveAndEnabled();
-    component.token.reset();
+    component.token->end();
     if (component.hasStartedRoutines) {
         owningEngine.scheduler().stopAll(&component);
     }
@@ -200,7 +219,10 @@ void Scene::destroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     component.owner->lostComponents = true;
-    component.owner->scene().noteForCollection(*component.owner);
+    // A destroyed object was noted as it went, with all its components.
+    if (!component.owner->destroyed) {
+        component.owner->scene().noteForCollection(*component.owner);
+    }
     structureChanged();
 }
 
@@ -252,6 +274,12 @@ void Scene::runStarts() {
             component->started = true;
             component->start();
         }
+    }
+    // The list keeps its room for the next frame; starts queued by these starts move into it in order.
+    due.clear();
+    if (due.capacity() > pendingStarts.capacity()) {
+        std::move(pendingStarts.begin(), pendingStarts.end(), std::back_inserter(due));
+        pendingStarts.swap(due);
     }
 }
 
@@ -366,7 +394,9 @@ void Scene::noteForCollection(GameObject& object) {
 
 // Only the objects noted since the last collection are looked at, in the order of `objects`
 // (which is that of sceneOrder); those that have left for another scene meanwhile are no longer
-// found here.
+// found here. When many are noted, as when a whole scene goes, one walk through the objects costs
+// less than sorting the notes and looking each one up, and lets go of the same objects in the same
+// order.
 void Scene::collectDestroyed() {
     if (!hasDestroyed) {
         return;
@@ -374,11 +404,22 @@ void Scene::collectDestroyed() {
     hasDestroyed = false;
     structureChanged();
     std::erase_if(updating, [](const GameObject* object) { return object->destroyed; });
+    std::vector<std::unique_ptr<GameObject>> gone;
+    const size_t firstGone = toCollect.size() * 8 >= objects.size() ? collectAll(gone) : collectNoted(gone);
+    toCollect.clear();
+    if (!gone.empty()) {
+        objects.erase(
+            std::remove(objects.begin() + static_cast<std::ptrdiff_t>(firstGone), objects.end(), nullptr),
+            objects.end());
+    }
+}
+
+size_t Scene::collectNoted(std::vector<std::unique_ptr<GameObject>>& gone) {
     std::sort(toCollect.begin(), toCollect.end());
     toCollect.erase(std::unique(toCollect.begin(), toCollect.end()), toCollect.end());
-    std::vector<std::unique_ptr<GameObject>> gone;
     // Places before `from` may already be emptied; the orders only grow.
     auto from = objects.begin();
+    size_t firstGone = objects.size();
     for (const uint64_t order : toCollect) {
         auto found = std::lower_bound(from, objects.end(), order,
                                       [](const std::unique_ptr<GameObject>& object, uint64_t wanted) {
@@ -389,20 +430,35 @@ void Scene::collectDestroyed() {
             continue;
         }
         ++from;
-        GameObject& object = **found;
-        if (object.destroyed) {
-            gone.push_back(std::move(*found));
-        } else if (object.lostComponents) {
-            object.lostComponents = false;
-            std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
-            std::erase_if(object.components,
-                          [](const std::unique_ptr<Component>& c) { return c->destroyed; });
-        }
+        firstGone = std::min(firstGone, collect(*found, static_cast<size_t>(found - objects.begin()), gone));
     }
-    toCollect.clear();
-    if (!gone.empty()) {
-        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+    return firstGone;
+}
+
+// Every object destroyed or with a component gone has been noted, so the walk finds the same ones.
+size_t Scene::collectAll(std::vector<std::unique_ptr<GameObject>>& gone) {
+    size_t firstGone = objects.size();
+    for (size_t place = 0; place < objects.size(); ++place) {
+        firstGone = std::min(firstGone, collect(objects[place], place, gone));
     }
+    return firstGone;
+}
+
+// Moves a destroyed object to `gone`, leaving its place empty, or lets go of the components an
+// object has lost. The place it empties, or none.
+size_t Scene::collect(std::unique_ptr<GameObject>& owned, size_t place,
+                      std::vector<std::unique_ptr<GameObject>>& gone) {
+    GameObject& object = *owned;
+    if (object.destroyed) {
+        gone.push_back(std::move(owned));
+        return place;
+    }
+    if (object.lostComponents) {
+        object.lostComponents = false;
+        std::erase_if(object.updaters, [](const Component* c) { return c->destroyed; });
+        std::erase_if(object.components, [](const std::unique_ptr<Component>& c) { return c->destroyed; });
+    }
+    return objects.size();
 }
 
 void Scene::destroyAll() {

@@ -99,6 +99,11 @@ private:
     void adopt(std::unique_ptr<GameObject> object);
     // The object is destroyed or has lost a component: the next collection clears it up.
     void noteForCollection(GameObject& object);
+    // The two ways of finding what a collection clears up: each returns the first place it emptied.
+    size_t collectNoted(std::vector<std::unique_ptr<GameObject>>& gone);
+    size_t collectAll(std::vector<std::unique_ptr<GameObject>>& gone);
+    size_t collect(std::unique_ptr<GameObject>& owned, size_t place,
+                   std::vector<std::unique_ptr<GameObject>>& gone);
 
     template <class T> T* firstComponent(bool includeInactive) const {
         for (const auto& object : objects) {
@@ -149,6 +154,13 @@ private:
     bool hasDestroyed = false;
     // By sceneOrder, the objects noted for the next collection.
     std::vector<uint64_t> toCollect;
+    // The objects of the walks under way down trees, each walk's stretch above the one it runs
+    // in; whether each was live is noted as a destruction begins, before any hook runs.
+    struct Walked {
+        GameObject* object;
+        bool wasLive = false;
+    };
+    std::vector<Walked> walking;
 };
 
 } // namespace orchard

@@ -14,6 +14,8 @@
 #include "scenes/LuckySpin.h"
 #include "scenes/ShopTemplates.h"
 
+#include <string_view>
+
 namespace orchard {
 
 namespace {
@@ -31,14 +33,20 @@ constexpr int hud = 30;
 constexpr int results = 50;
 } // namespace layer
 
-// A template whose root shows one sprite of the given size (world units at scale 1).
+// Shows one sprite of the given size (world units at scale 1) on the object. Templates made
+// for every new fruit call it straight, without a template of their own for each part.
+void showSprite(GameObject& object, std::string_view path, int order, float width = 1.f, float height = 1.f) {
+    auto& renderer = object.addComponent<SpriteRenderer>();
+    renderer.sprite = path;
+    renderer.sortingOrder = order;
+    renderer.width = width;
+    renderer.height = height;
+}
+
+// A template whose root shows one sprite of the given size.
 Templates::Factory sprite(std::string path, int order, float width = 1.f, float height = 1.f) {
     return [path = std::move(path), order, width, height](GameObject& root) {
-        auto& renderer = root.addComponent<SpriteRenderer>();
-        renderer.sprite = path;
-        renderer.sortingOrder = order;
-        renderer.width = width;
-        renderer.height = height;
+        showSprite(root, path, order, width, height);
     };
 }
 
@@ -61,9 +69,9 @@ Templates::Factory effect(std::string path, float lifetime, Color color = {}) {
 // (child 1: its text, then its warning mark), hidden until it does.
 Templates::Factory fruit(std::string path) {
     return [path = std::move(path)](GameObject& root) {
-        sprite(path, layer::pieces)(root);
+        showSprite(root, path, layer::pieces);
         GameObject& overlay = root.createChild("bomb");
-        sprite("art/pieces/fruitBomb", layer::pieces + 1)(overlay);
+        showSprite(overlay, "art/pieces/fruitBomb", layer::pieces + 1);
         overlay.setActive(false);
         GameObject& counter = root.createChild("counter");
         counter.transform.localPosition = {0.28f, -0.28f, 0.f};
@@ -72,7 +80,7 @@ Templates::Factory fruit(std::string path) {
         count.fontSize = 0.3f;
         count.sortingOrder = layer::pieces + 3;
         GameObject& mark = counter.createChild("warning");
-        sprite("art/pieces/fruitBombWarning", layer::pieces + 2, 0.45f, 0.45f)(mark);
+        showSprite(mark, "art/pieces/fruitBombWarning", layer::pieces + 2, 0.45f, 0.45f);
         mark.setActive(false);
         counter.setActive(false);
     };
@@ -82,10 +90,10 @@ Templates::Factory fruit(std::string path) {
 // child with its own picture, so the piece keeps the size and collider its own picture gives it.
 Templates::Factory special(std::string path, bool presenting) {
     return [path = std::move(path), presenting](GameObject& root) {
-        sprite(path, layer::pieces)(root);
+        showSprite(root, path, layer::pieces);
         if (presenting) {
             GameObject& glow = root.createChild("glow");
-            sprite("art/pieces/glow", layer::pieces - 1, 1.35f, 1.35f)(glow);
+            showSprite(glow, "art/pieces/glow", layer::pieces - 1, 1.35f, 1.35f);
             glow.addComponent<Breathing>();
         }
     };
@@ -94,7 +102,7 @@ Templates::Factory special(std::string path, bool presenting) {
 // A worm plays its idle animation now and then.
 Templates::Factory worm(std::string path) {
     return [path = std::move(path)](GameObject& root) {
-        sprite(path, layer::pieces)(root);
+        showSprite(root, path, layer::pieces);
         root.addComponent<Animator>();
         root.addComponent<GP_BugScripts>();
     };
@@ -128,7 +136,7 @@ void registerPanels(Templates& templates) {
         // Panel visuals are what a click on a cell lands on.
         templates.add(path,
                       [art = std::string("art/panels/") + panel.name, order = panel.order](GameObject& root) {
-                          sprite(art, order)(root);
+                          showSprite(root, art, order);
                           root.getComponent<SpriteRenderer>()->partOfBackdrop = order == layer::tiles;
                           root.addComponent<BoxCollider2D>();
                           if (art == "art/panels/tile") {
@@ -235,7 +243,7 @@ void registerEffects(Templates& templates) {
                   sprite("art/effects/fruitBombBlast", layer::effects, 2.f, 2.f));
     // The burst on each star the result awards, over the result layer.
     templates.add("Prefabs/Effects/resultStar", [](GameObject& root) {
-        sprite("art/effects/star", layer::results + 5, 1.5f, 1.5f)(root);
+        showSprite(root, "art/effects/star", layer::results + 5, 1.5f, 1.5f);
         auto& particles = root.addComponent<ParticleEffect>();
         particles.startLifetime = 0.5f;
         particles.duration = 0.5f;

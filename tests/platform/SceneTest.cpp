@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,6 +48,17 @@ public:
         journal->push_back(gameObject().name + ":tiring");
         if (--updatesLeft == 0) {
             stopUpdates();
+        }
+    }
+};
+
+// Destroys another object as it goes itself.
+class TakesAlong : public Component {
+public:
+    Weak<GameObject> other;
+    void onDestroy() override {
+        if (GameObject* going = other.get()) {
+            going->scene().destroy(*going);
         }
     }
 };
@@ -278,6 +290,89 @@ TEST_F(SceneTest, HandlesTellWhenObjectsAreGone) {
     EXPECT_FALSE(componentHandle);
     engine.step();
     EXPECT_EQ(scene.find("c", true), nullptr);
+}
+
+// Handles are copied, moved and kept long after the memory of their objects is let go.
+TEST_F(SceneTest, HandlesKeptPastTheirObjectsStillTell) {
+    GameObject& kept = scene.createObject("kept");
+    GameObject& going = scene.createObject("going");
+    Weak<GameObject> first = going.handle();
+    Weak<GameObject> copy = first;
+    Weak<GameObject> moved = std::move(copy);
+    Weak<GameObject> reassigned = kept.handle();
+    Weak<Lifecycle> component = Component::weakOf(going.addComponent<Lifecycle>());
+    scene.destroy(going);
+    engine.step();
+    reassigned = moved;
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(reassigned);
+    EXPECT_FALSE(component);
+    reassigned = kept.handle();
+    EXPECT_EQ(reassigned.get(), &kept);
+    EXPECT_EQ(scene.rootObjects(), std::vector<GameObject*>{&kept});
+}
+
+// A destroy hook that destroys another tree runs that tree's hooks at once, and the rest of its
+// own tree still goes after it.
+TEST_F(SceneTest, TreesDestroyedByDestroyHooksGoInTheMiddle) {
+    GameObject& a = scene.createObject("a");
+    a.addComponent<Lifecycle>();
+    GameObject& a1 = a.createChild("a1");
+    a1.addComponent<Lifecycle>();
+    GameObject& a2 = a.createChild("a2");
+    a2.addComponent<Lifecycle>();
+    GameObject& b = scene.createObject("b");
+    b.addComponent<Lifecycle>();
+    b.createChild("b1").addComponent<Lifecycle>();
+    a1.addComponent<TakesAlong>().other = b.handle();
+    lines.clear();
+    scene.destroy(a);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:disable", "a:destroy", "a1:disable", "a1:destroy",
+                                               "b:disable", "b:destroy", "b1:disable", "b1:destroy",
+                                               "a2:disable", "a2:destroy"}));
+    engine.step();
+    EXPECT_TRUE(scene.rootObjects().empty());
+}
+
+// Whether a frame destroys a few objects of a large scene or nearly all of them, the same ones go,
+// those left keep their order, and components destroyed on them are let go.
+TEST_F(SceneTest, CollectionLeavesTheSameObjectsWhateverHowManyGo) {
+    struct Case {
+        const char* what;
+        bool destroyMost;
+    };
+    for (const Case& c : {Case{"a few go", false}, Case{"most go", true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 200; ++i) {
+            made.push_back(&scene.createObject("o" + std::to_string(i)));
+            made.back()->addComponent<Marker>();
+            made.back()->addComponent<Base>();
+        }
+        std::vector<GameObject*> left;
+        std::vector<GameObject*> lostOne;
+        for (size_t i = 0; i < made.size(); ++i) {
+            const bool goes = c.destroyMost ? i % 25 > 4 || i % 25 < 3 : i % 25 == 3;
+            if (goes) {
+                scene.destroy(*made[i]);
+                continue;
+            }
+            left.push_back(made[i]);
+            if (i % 25 == 4) {
+                scene.destroy(*made[i]->getComponent<Marker>());
+                lostOne.push_back(made[i]);
+            }
+        }
+        engine.step();
+        ASSERT_EQ(scene.rootObjects(), left);
+        for (GameObject* object : left) {
+            const bool lost = std::find(lostOne.begin(), lostOne.end(), object) != lostOne.end();
+            EXPECT_EQ(object->componentCount(), lost ? 1u : 2u) << object->name;
+            EXPECT_NE(object->getComponent<Base>(), nullptr) << object->name;
+        }
+        scene.destroyAll();
+    }
 }
 
 TEST_F(SceneTest, DelayedDestroyHappensAtItsTime) {
