@@ -120,23 +120,29 @@ public:
     // when T takes one), and gone with the engine, after its scenes. Two engines never share it.
     template <class T> T& context() {
         const size_t slot = typeSlot<T>();
-        if (slot >= contexts.size() || !contexts[slot]) {
-            std::shared_ptr<void> made;
-            if constexpr (std::is_constructible_v<T, Engine&>) {
-                made = std::make_shared<T>(*this);
-            } else {
-                made = std::make_shared<T>();
-            }
-            // Looked up again: making T may have made other contexts and moved the table.
-            if (slot >= contexts.size()) {
-                contexts.resize(slot + 1);
-            }
-            contexts[slot] = std::move(made);
+        if (slot < contexts.size() && contexts[slot]) [[likely]] {
+            return *static_cast<T*>(contexts[slot].get());
         }
-        return *static_cast<T*>(contexts[slot].get());
+        return makeContext<T>(slot);
     }
 
 private:
+    // Out of line, so that the look-ups made every frame stay a load and a test.
+    template <class T> [[gnu::noinline]] T& makeContext(size_t slot) {
+        std::shared_ptr<void> made;
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            made = std::make_shared<T>(*this);
+        } else {
+            made = std::make_shared<T>();
+        }
+        // Looked up again: making T may have made other contexts and moved the table.
+        if (slot >= contexts.size()) {
+            contexts.resize(slot + 1);
+        }
+        contexts[slot] = std::move(made);
+        return *static_cast<T*>(contexts[slot].get());
+    }
+
     struct RegisteredScene {
         std::string name;
         SceneBuilder builder;
