@@ -189,21 +189,22 @@ void Physics2D::reportNewContacts() {
 }
 
 // Any hook may destroy or switch off either collider or the next receiver, so every call
-// first checks that all of them are still there.
+// first checks that all of them are still there. The receivers are the components the object
+// has when the report begins: a destroyed one keeps its place until the frame ends, and one a
+// hook adds comes after them, so walking up to the count they had reaches exactly those.
 void Physics2D::reportTo(const Weak<Collider2D>& self, const Weak<Collider2D>& other) {
     if (!isLive(self) || !isLive(other)) {
         return;
     }
-    receivers.clear();
-    for (Component* component : self->gameObject().getComponents<Component>()) {
-        receivers.push_back(Component::weakOf(*component));
-    }
-    for (const Weak<Component>& receiver : receivers) {
+    const GameObject& object = self->gameObject();
+    const size_t receivers = object.components.size();
+    for (size_t i = 0; i < receivers; ++i) {
         if (!isLive(self) || !isLive(other)) {
             return;
         }
-        if (receiver && receiver->isActiveAndEnabled()) {
-            receiver->onTriggerEnter(*other.get());
+        Component& receiver = *object.components[i];
+        if (receiver.isActiveAndEnabled()) {
+            receiver.onTriggerEnter(*other.get());
         }
     }
 }

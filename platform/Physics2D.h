@@ -108,7 +108,6 @@ private:
     std::vector<size_t> candidates;
     std::vector<Placed> shapes;
     std::vector<Contact> fresh;
-    std::vector<Weak<Component>> receivers;
     uint64_t lastSerial = 0;
     uint64_t steps = 0;
 };
