@@ -98,7 +98,9 @@ void Physics2D::findOwnColliders() {
     bool anyMovingHears = false;
     for (size_t i = 0; i < colliders.size(); ++i) {
         const bool isOwn = colliders[i].object->movedOnStep == steps;
-        anyMovingHears = anyMovingHears || (isOwn && colliders[i].hears);
+        if (isOwn) {
+            anyMovingHears = anyMovingHears || colliders[i].hears;
+        }
         if (isOwn || colliders[i].hears) {
             candidates.push_back(i);
         }
