@@ -167,6 +167,28 @@ TEST_F(SceneTest, ActiveInHierarchyFollowsEverySwitchAndNewParent) {
     }
 }
 
+// A parent's scale is written straight into its field, so a point put under it must always see
+// the scale it has now.
+TEST_F(SceneTest, PlacingUnderAParentFollowsItsScaleAsItChanges) {
+    GameObject& parent = scene.createObject("parent");
+    parent.transform.localPosition = {1.f, 0.f, 0.f};
+    GameObject& child = parent.createChild("child");
+    struct Case {
+        Vec3 parentScale;
+        float localX;
+    };
+    const Case cases[] = {
+        {{2.f, 2.f, 1.f}, 1.5f},   {{4.f, 4.f, 1.f}, 0.75f}, {{0.f, 1.f, 1.f}, 0.f},
+        {{-2.f, 2.f, 1.f}, -1.5f}, {{2.f, 2.f, 1.f}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "parent scale " << c.parentScale.x);
+        parent.transform.localScale = c.parentScale;
+        child.transform.setPosition({4.f, 0.f, 0.f});
+        EXPECT_EQ(child.transform.localPosition.x, c.localX);
+    }
+}
+
 TEST_F(SceneTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
     auto& component = scene.createObject("a").addComponent<Lifecycle>();
     component.setEnabled(false);
