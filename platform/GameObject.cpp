@@ -6,7 +6,8 @@
 namespace orchard {
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
-    : name(std::move(name)), owningScene(&scene), objectId(id) {}
+    : name(std::move(name)), owningScene(&scene), objectId(id),
+      sceneVersion(&scene.engine().sceneVersionCount()) {}
 
 GameObject::~GameObject() = default;
 
@@ -14,18 +15,15 @@ Engine& GameObject::engine() const {
     return owningScene->engine();
 }
 
-// Asked many times a frame by the engine and the game alike; only switching an object or moving
-// it to another parent changes the answer, and both change the scenes' version.
-bool GameObject::activeInHierarchy() const {
-    const uint64_t version = owningScene->engine().sceneVersion();
-    if (activeKnownAt != version) {
-        activeKnownAt = version;
-        activeKnown = true;
-        for (const GameObject* object = this; object; object = object->parent()) {
-            if (!object->isActiveSelf) {
-                activeKnown = false;
-                break;
-            }
+// Only switching an object or moving it to another parent changes the answer, and both change
+// the scenes' version.
+bool GameObject::findActiveInHierarchy() const {
+    activeKnownAt = *sceneVersion;
+    activeKnown = true;
+    for (const GameObject* object = this; object; object = object->parent()) {
+        if (!object->isActiveSelf) {
+            activeKnown = false;
+            break;
         }
     }
     return activeKnown;

@@ -38,7 +38,11 @@ public:
     Weak<GameObject> handle() { return Weak<GameObject>(this, token); }
 
     bool activeSelf() const { return isActiveSelf; }
-    bool activeInHierarchy() const;
+    // Asked many times a frame by the engine and the game alike, so the answer kept since the
+    // scenes last changed is given here without a call.
+    bool activeInHierarchy() const {
+        return activeKnownAt == *sceneVersion ? activeKnown : findActiveInHierarchy();
+    }
     void setActive(bool active);
     bool isDestroyed() const { return destroyed; }
 
@@ -121,6 +125,7 @@ private:
         }
     }
 
+    bool findActiveInHierarchy() const;
     void attach(std::unique_ptr<Component> component, bool updates, bool hears);
     void awakenComponent(Component& component);
     void enableComponent(Component& component);
@@ -161,7 +166,8 @@ private:
     // The last physics step on which it had a simulated body.
     uint64_t movedOnStep = 0;
     bool isActiveSelf = true;
-    // activeInHierarchy as it stood at that version of the scenes.
+    // The engine's count of changes to its scenes, and activeInHierarchy as it stood at one.
+    const uint64_t* sceneVersion;
     mutable uint64_t activeKnownAt = 0;
     mutable bool activeKnown = true;
     bool awoken = false;

@@ -71,8 +71,8 @@ void spanOf(float centre, float half, float& low, float& high) {
 
 } // namespace
 
-Physics2D::Placed Physics2D::placed(const Registered& entry) {
-    Placed placed{entry.collider->worldShape(), entry.object, 0.f, 0.f, 0.f, 0.f};
+Physics2D::Placed Physics2D::placed(const Registered& entry, size_t index) {
+    Placed placed{entry.collider->worldShape(), entry.object, index, entry.hears, 0.f, 0.f, 0.f, 0.f};
     const bool round = placed.shape.kind == Shape2D::Kind::circle;
     spanOf(placed.shape.centre.x, round ? placed.shape.radius : placed.shape.halfWidth, placed.left,
            placed.right);
@@ -87,9 +87,10 @@ bool Physics2D::mayOverlap(const Placed& a, const Placed& b) {
 
 // The moving objects are stamped with this step, so that a collider tells at once whether its
 // object moves, however many do. A moving object that hears triggers may meet any collider; one
-// that does not only those that do. One walk through the colliders finds both.
+// that does not only those that do. One walk through the colliders finds both, and one through
+// the candidates the places of the moving ones among them.
 void Physics2D::findOwnColliders() {
-    ownColliders.clear();
+    ownPlaces.clear();
     candidates.clear();
     for (GameObject* object : movingNow) {
         object->movedOnStep = steps;
@@ -98,7 +99,6 @@ void Physics2D::findOwnColliders() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         const bool isOwn = colliders[i].object->movedOnStep == steps;
         if (isOwn) {
-            ownColliders.push_back(i);
             anyMovingHears = anyMovingHears || colliders[i].hears;
         }
         if (isOwn || colliders[i].hears) {
@@ -108,6 +108,11 @@ void Physics2D::findOwnColliders() {
     if (anyMovingHears) {
         candidates.resize(colliders.size());
         std::iota(candidates.begin(), candidates.end(), size_t{0});
+    }
+    for (size_t place = 0; place < candidates.size(); ++place) {
+        if (colliders[candidates[place]].object->movedOnStep == steps) {
+            ownPlaces.push_back(place);
+        }
     }
 }
 
@@ -129,36 +134,37 @@ bool Physics2D::findMoving() {
         collidersSeen = colliderChanges;
         findOwnColliders();
     }
-    return !ownColliders.empty();
+    return !ownPlaces.empty();
 }
 
-// Only the shapes of the colliders that may be in a pair are placed.
+// Only the shapes of the colliders that may be in a pair are placed, side by side in the order
+// of `candidates`, so that the pair tests read one table from start to end.
 void Physics2D::placeCandidates() {
-    shapes.resize(colliders.size());
+    shapes.clear();
     for (const size_t i : candidates) {
-        shapes[i] = placed(colliders[i]);
+        shapes.push_back(placed(colliders[i], i));
     }
 }
 
 // The colliders of objects with a simulated body against all the others, so static scenery never
 // costs pair tests among itself. A pair of two moving objects is found from both sides and kept
-// once; the pairs come out in the order of their keys, however they were found.
+// once; the pairs come out in the order of their keys, however they were found. The tests are
+// free of side effects, so the cheapest and most telling, the stretches, comes first.
 void Physics2D::findContacts() {
     contacts.clear();
     if (!findMoving()) {
         return;
     }
     placeCandidates();
-    for (const size_t own : ownColliders) {
-        const Placed& moving = shapes[own];
-        for (const size_t other : candidates) {
-            const Placed& candidate = shapes[other];
-            if (candidate.object == moving.object || !(colliders[own].hears || colliders[other].hears) ||
-                !mayOverlap(moving, candidate) || !overlaps(moving.shape, candidate.shape)) {
+    for (const size_t ownPlace : ownPlaces) {
+        const Placed& moving = shapes[ownPlace];
+        for (const Placed& candidate : shapes) {
+            if (!mayOverlap(moving, candidate) || candidate.object == moving.object ||
+                !(moving.hears || candidate.hears) || !overlaps(moving.shape, candidate.shape)) {
                 continue;
             }
-            const size_t first = std::min(own, other);
-            const size_t second = std::max(own, other);
+            const size_t first = std::min(moving.index, candidate.index);
+            const size_t second = std::max(moving.index, candidate.index);
             contacts.push_back({{colliders[first].serial, colliders[second].serial}, first, second});
         }
     }
@@ -189,21 +195,22 @@ void Physics2D::reportNewContacts() {
 }
 
 // Any hook may destroy or switch off either collider or the next receiver, so every call
-// first checks that all of them are still there.
+// first checks that all of them are still there. The receivers are the components the object
+// has when the report begins: a destroyed one keeps its place until the frame ends, and one a
+// hook adds comes after them, so walking up to the count they had reaches exactly those.
 void Physics2D::reportTo(const Weak<Collider2D>& self, const Weak<Collider2D>& other) {
     if (!isLive(self) || !isLive(other)) {
         return;
     }
-    receivers.clear();
-    for (Component* component : self->gameObject().getComponents<Component>()) {
-        receivers.push_back(Component::weakOf(*component));
-    }
-    for (const Weak<Component>& receiver : receivers) {
+    const GameObject& object = self->gameObject();
+    const size_t receivers = object.components.size();
+    for (size_t i = 0; i < receivers; ++i) {
         if (!isLive(self) || !isLive(other)) {
             return;
         }
-        if (receiver && receiver->isActiveAndEnabled()) {
-            receiver->onTriggerEnter(*other.get());
+        Component& receiver = *object.components[i];
+        if (receiver.isActiveAndEnabled()) {
+            receiver.onTriggerEnter(*other.get());
         }
     }
 }

@@ -57,10 +57,13 @@ private:
         size_t first;
         size_t second;
     };
-    // A collider's shape on this step, with its object and the stretches of x and y it may reach.
+    // A collider's shape on this step, with its object, its place in `colliders`, whether it
+    // hears, and the stretches of x and y it may reach.
     struct Placed {
         Shape2D shape;
         const GameObject* object;
+        size_t index;
+        bool hears;
         float left;
         float right;
         float bottom;
@@ -79,7 +82,7 @@ private:
     void startHearing(const GameObject& object);
 
     void moveBodies(float seconds);
-    static Placed placed(const Registered& entry);
+    static Placed placed(const Registered& entry, size_t index);
     static bool mayOverlap(const Placed& a, const Placed& b);
     bool findMoving();
     void findOwnColliders();
@@ -98,17 +101,16 @@ private:
     // The objects of the simulated bodies on this step and on the last, in the order of `bodies`.
     std::vector<GameObject*> movingNow;
     std::vector<GameObject*> movingBefore;
-    // Counts the colliders' comings, goings and startings to hear, and the count `ownColliders`
-    // and `candidates` were found on.
+    // Counts the colliders' comings, goings and startings to hear, and the count `candidates`
+    // and `ownPlaces` were found on.
     uint64_t colliderChanges = 0;
     uint64_t collidersSeen = 0;
-    std::vector<size_t> ownColliders;
-    // The colliders that may be in a pair this step, whose shapes are placed (by their place in
-    // `colliders`, as `shapes` is).
+    // The colliders that may be in a pair this step (by their place in `colliders`), their
+    // shapes placed in the same order, and the places in both of the moving ones.
     std::vector<size_t> candidates;
     std::vector<Placed> shapes;
+    std::vector<size_t> ownPlaces;
     std::vector<Contact> fresh;
-    std::vector<Weak<Component>> receivers;
     uint64_t lastSerial = 0;
     uint64_t steps = 0;
 };

@@ -34,8 +34,15 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     Vec3 inParent = parentTransform ? parentTransform->inverseTransformPoint(world) : world;
     Vec3 unrotated = rotateZ(inParent - localPosition, -localRotation);
-    return scaled(unrotated,
-                  {safeInverse(localScale.x), safeInverse(localScale.y), safeInverse(localScale.z)});
+    return scaled(unrotated, inverseScale());
+}
+
+Vec3 Transform::inverseScale() const {
+    if (localScale != scaleInverted) {
+        scaleInverted = localScale;
+        inverseOfScale = {safeInverse(localScale.x), safeInverse(localScale.y), safeInverse(localScale.z)};
+    }
+    return inverseOfScale;
 }
 
 Vec3 Transform::position() const {

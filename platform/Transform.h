@@ -39,10 +39,17 @@ private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
+    // 1 / localScale on each axis (0 for a zero scale), worked out again only when the scale
+    // differs from the one it was worked out for: a parent is asked it for every point put
+    // under it, and its scale seldom changes.
+    Vec3 inverseScale() const;
 
     GameObject& owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childTransforms;
+    // The scale inverseScale() last worked on, and its answer.
+    mutable Vec3 scaleInverted{1.f, 1.f, 1.f};
+    mutable Vec3 inverseOfScale{1.f, 1.f, 1.f};
 };
 
 } // namespace orchard

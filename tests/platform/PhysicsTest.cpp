@@ -276,6 +276,14 @@ TEST_F(PhysicsTest, HooksMayDestroyOrSwitchOffWhatTheyTouch) {
         {"destroys only itself",
          [](Component& self, Collider2D&) { self.scene().destroy(self); },
          {"ball<-wall", "wall<-ball"}},
+        {"destroys the listener after it",
+         [](Component& self, Collider2D&) {
+             self.scene().destroy(*self.gameObject().getComponent<TriggerLog>());
+         },
+         {"wall<-ball"}},
+        {"adds a listener, which hears only contacts that begin later",
+         [this](Component& self, Collider2D&) { listen(self.gameObject()); },
+         {"ball<-wall", "wall<-ball"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

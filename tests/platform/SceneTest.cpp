@@ -143,6 +143,64 @@ TEST_F(SceneTest, InactiveObjectsWaitForActivationToAwake) {
     EXPECT_EQ(lines, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update", "c:disable"}));
 }
 
+// The answer is kept between changes, so each one is asked for right before the next change.
+TEST_F(SceneTest, ActiveInHierarchyFollowsEverySwitchAndNewParent) {
+    GameObject& grand = scene.createObject("grand");
+    GameObject& parent = grand.createChild("parent");
+    GameObject& child = parent.createChild("child");
+    GameObject& shelf = scene.createObject("shelf");
+    shelf.setActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool childActive;
+    };
+    const Step steps[] = {
+        {"all switched on", [] {}, true},
+        {"grandparent switched off", [&] { grand.setActive(false); }, false},
+        {"grandparent switched on", [&] { grand.setActive(true); }, true},
+        {"moved under a switched-off object", [&] { child.transform.setParent(&shelf.transform); }, false},
+        {"that object switched on", [&] { shelf.setActive(true); }, true},
+        {"itself switched off", [&] { child.setActive(false); }, false},
+        {"itself switched on, back under the first parent",
+         [&] {
+             child.setActive(true);
+             child.transform.setParent(&parent.transform);
+         },
+         true},
+        {"the object it left switched off", [&] { shelf.setActive(false); }, true},
+        {"its parent switched off", [&] { parent.setActive(false); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(child.activeInHierarchy(), step.childActive);
+        EXPECT_EQ(child.activeInHierarchy(), step.childActive) << "asked again";
+    }
+}
+
+// A parent's scale is written straight into its field, so a point put under it must always see
+// the scale it has now.
+TEST_F(SceneTest, PlacingUnderAParentFollowsItsScaleAsItChanges) {
+    GameObject& parent = scene.createObject("parent");
+    parent.transform.localPosition = {1.f, 0.f, 0.f};
+    GameObject& child = parent.createChild("child");
+    struct Case {
+        Vec3 parentScale;
+        float localX;
+    };
+    const Case cases[] = {
+        {{2.f, 2.f, 1.f}, 1.5f},   {{4.f, 4.f, 1.f}, 0.75f}, {{0.f, 1.f, 1.f}, 0.f},
+        {{-2.f, 2.f, 1.f}, -1.5f}, {{2.f, 2.f, 1.f}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "parent scale " << c.parentScale.x);
+        parent.transform.localScale = c.parentScale;
+        child.transform.setPosition({4.f, 0.f, 0.f});
+        EXPECT_EQ(child.transform.localPosition.x, c.localX);
+    }
+}
+
 TEST_F(SceneTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
     auto& component = scene.createObject("a").addComponent<Lifecycle>();
     component.setEnabled(false);
