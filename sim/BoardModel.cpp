@@ -30,6 +30,11 @@ bool isSpecial(char kind) {
     return kind == 'H' || kind == 'V' || kind == 'B' || isFive(kind);
 }
 
+// Two specials swapped, or a five with anything, go off whatever lines the board holds.
+bool firesOnItsOwn(char kindA, char kindB) {
+    return (isSpecial(kindA) && isSpecial(kindB)) || isFive(kindA) || isFive(kindB);
+}
+
 size_t index(int cell) {
     return static_cast<size_t>(cell);
 }
@@ -73,6 +78,7 @@ BoardModel::BoardModel(const std::vector<std::string>& rows, const std::vector<s
     scratch.gone.assign(start.size(), 0);
     scratch.runs.assign(start.size(), 0);
     scratch.fired.assign(start.size(), 0);
+    scratch.lowestChange.assign(static_cast<size_t>(width), -1);
     Cascade ignored;
     startHasLines = lines(ignored);
     scratch.kept.clear();
@@ -117,13 +123,19 @@ std::optional<Cascade> BoardModel::play(const BotMove& move) const {
         std::swap(cells[index(a)], cells[index(b)]);
         return std::nullopt;
     }
-    do {
+    // Once a wave took every run the board had, what the next one finds must hold a piece that
+    // fell or came in; a swap of specials leaves the runs it did not touch standing.
+    bool everyRunTaken = !firesOnItsOwn(cells[index(a)].kind, cells[index(b)].kind);
+    bool found = true;
+    while (found) {
         fire(cascade);
         remove(cascade);
         fall(cascade);
         ++cascade.waves;
         scratch.kept.clear();
-    } while (lines(cascade));
+        found = everyRunTaken ? linesWhereFallen(cascade) : lines(cascade);
+        everyRunTaken = true;
+    }
     cells = start;
     return cascade;
 }
@@ -185,42 +197,66 @@ bool BoardModel::standsInLine(int cell) const {
 
 // Runs of three or more over the whole board, marked in `gone`; false when there are none.
 bool BoardModel::lines(Cascade& cascade) const {
-    std::fill(scratch.runs.begin(), scratch.runs.end(), 0);
+    clearMarks();
+    bool found = false;
     for (int row = 0; row < height; ++row) {
-        scanRow(row, cascade);
+        found = scanRow(row, cascade) || found;
     }
     for (int x = 0; x < width; ++x) {
-        scanColumn(x, cascade);
+        found = scanColumn(x, cascade) || found;
     }
-    return collectLines(cascade);
+    return found;
 }
 
 // On a board with no line of its own every run a swap makes goes through one of its two cells,
 // so only their rows and columns need looking at.
 bool BoardModel::linesThrough(int a, int b, Cascade& cascade) const {
-    std::fill(scratch.runs.begin(), scratch.runs.end(), 0);
-    scanRow(a / width, cascade);
+    clearMarks();
+    bool found = scanRow(a / width, cascade);
     if (b / width != a / width) {
-        scanRow(b / width, cascade);
+        found = scanRow(b / width, cascade) || found;
     }
-    scanColumn(a % width, cascade);
+    found = scanColumn(a % width, cascade) || found;
     if (b % width != a % width) {
-        scanColumn(b % width, cascade);
+        found = scanColumn(b % width, cascade) || found;
     }
-    return collectLines(cascade);
+    return found;
 }
 
-void BoardModel::scanRow(int row, Cascade& cascade) const {
-    scan(at(0, row), 1, width, across, cascade);
+// After a wave that took every run, a new run holds a piece that moved or came in: one in a
+// column that lost pieces, no lower than the lowest of them.
+bool BoardModel::linesWhereFallen(Cascade& cascade) const {
+    clearMarks();
+    bool found = false;
+    int lowest = -1;
+    for (int x = 0; x < width; ++x) {
+        if (scratch.lowestChange[index(x)] >= 0) {
+            found = scanColumn(x, cascade) || found;
+            lowest = std::max(lowest, scratch.lowestChange[index(x)]);
+        }
+    }
+    for (int row = 0; row <= lowest; ++row) {
+        found = scanRow(row, cascade) || found;
+    }
+    return found;
 }
 
-void BoardModel::scanColumn(int x, Cascade& cascade) const {
-    scan(at(x, 0), width, height, down, cascade);
+void BoardModel::clearMarks() const {
+    std::fill(scratch.runs.begin(), scratch.runs.end(), 0);
+    std::fill(scratch.gone.begin(), scratch.gone.end(), 0);
 }
 
-// One row or column, `length` cells `step` apart: a run of four or more leaves a special in its
-// middle.
-void BoardModel::scan(int first, int step, int length, unsigned char way, Cascade& cascade) const {
+bool BoardModel::scanRow(int row, Cascade& cascade) const {
+    return scan(at(0, row), 1, width, across, cascade);
+}
+
+bool BoardModel::scanColumn(int x, Cascade& cascade) const {
+    return scan(at(x, 0), width, height, down, cascade);
+}
+
+// One row or column, `length` cells `step` apart, each scanned once a wave: a run of four or more
+// leaves a special in its middle, and so does a cell where a row run crosses a column run.
+bool BoardModel::scan(int first, int step, int length, unsigned char way, Cascade& cascade) const {
     const Cells& cells = scratch.cells;
     auto cellAt = [&](int i) { return first + i * step; };
     // Only coloured pieces run on, so a run of three is always one of them.
@@ -228,14 +264,23 @@ void BoardModel::scan(int first, int step, int length, unsigned char way, Cascad
         const int head = cells[index(cellAt(runStart))].run;
         return head != Piece::noRun && cells[index(cellAt(i))].run == head;
     };
+    bool found = false;
     int runStart = 0;
     for (int i = 1; i <= length; ++i) {
         if (i < length && runsOn(i, runStart)) {
             continue;
         }
         if (i - runStart >= 3) {
+            found = true;
             for (int j = runStart; j < i; ++j) {
-                scratch.runs[index(cellAt(j))] |= way;
+                const int cell = cellAt(j);
+                unsigned char& marks = scratch.runs[index(cell)];
+                marks |= way;
+                scratch.gone[index(cell)] = 1;
+                if (marks == (across | down)) {
+                    ++cascade.specialsMade;
+                    scratch.kept.push_back(cell);
+                }
             }
             if (i - runStart >= 4) {
                 ++cascade.specialsMade;
@@ -243,20 +288,6 @@ void BoardModel::scan(int first, int step, int length, unsigned char way, Cascad
             }
         }
         runStart = i;
-    }
-}
-
-// What the runs take goes; a cell where a row run crosses a column run leaves a bomb.
-bool BoardModel::collectLines(Cascade& cascade) const {
-    bool found = false;
-    for (size_t i = 0; i < scratch.runs.size(); ++i) {
-        const unsigned char marks = scratch.runs[i];
-        scratch.gone[i] = marks != 0 ? 1 : 0;
-        found = found || marks != 0;
-        if (marks == (across | down)) {
-            ++cascade.specialsMade;
-            scratch.kept.push_back(static_cast<int>(i));
-        }
     }
     return found;
 }
@@ -325,11 +356,14 @@ int BoardModel::commonestColour() const {
 // Worms are not cleared: they only come down.
 void BoardModel::remove(Cascade& cascade) const {
     Cells& cells = scratch.cells;
+    std::fill(scratch.lowestChange.begin(), scratch.lowestChange.end(), -1);
     for (size_t i = 0; i < cells.size(); ++i) {
         Piece& piece = cells[i];
         if (scratch.gone[i] == 0 || piece.kind == ' ' || piece.kind == 'W') {
             continue;
         }
+        int& lowest = scratch.lowestChange[i % static_cast<size_t>(width)];
+        lowest = std::max(lowest, static_cast<int>(i) / width);
         ++cascade.cleared;
         if (coloured(piece.kind)) {
             ++cascade.clearedByColour[static_cast<size_t>(piece.colour)];
@@ -375,6 +409,7 @@ void BoardModel::fall(Cascade& cascade) const {
         if (lowest.kind == 'W') {
             ++cascade.wormsOut;
             lowest = {'?', -1};
+            scratch.lowestChange[index(x)] = height - 1;
         }
     }
 }

@@ -62,10 +62,11 @@ private:
     bool standsInLine(int cell) const;
     bool lines(Cascade& cascade) const;
     bool linesThrough(int a, int b, Cascade& cascade) const;
-    void scanRow(int row, Cascade& cascade) const;
-    void scanColumn(int x, Cascade& cascade) const;
-    void scan(int first, int step, int length, unsigned char way, Cascade& cascade) const;
-    bool collectLines(Cascade& cascade) const;
+    bool linesWhereFallen(Cascade& cascade) const;
+    void clearMarks() const;
+    bool scanRow(int row, Cascade& cascade) const;
+    bool scanColumn(int x, Cascade& cascade) const;
+    bool scan(int first, int step, int length, unsigned char way, Cascade& cascade) const;
     void fire(Cascade& cascade) const;
     void fireOne(int cell, char kind) const;
     void markColour(int colour) const;
@@ -91,6 +92,8 @@ private:
         Marks runs;
         Marks fired;
         std::vector<int> kept;
+        // Each column's lowest row that lost a piece in the wave, -1 where none did.
+        std::vector<int> lowestChange;
     };
     mutable Scratch scratch;
 };
