@@ -383,7 +383,8 @@ void BoardModel::remove(Cascade& cascade) const {
 void BoardModel::fall(Cascade& cascade) const {
     Cells& cells = scratch.cells;
     for (int x = 0; x < width; ++x) {
-        int bottom = height - 1;
+        // Below the lowest piece the column lost nothing moves.
+        int bottom = scratch.lowestChange[index(x)];
         while (bottom >= 0) {
             int top = bottom;
             while (top >= 0 && cells[index(at(x, top))].kind != ' ') {
