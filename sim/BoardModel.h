@@ -3,6 +3,7 @@
 #include "sim/BotView.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,32 +40,62 @@ public:
 
 private:
     struct Piece {
+        static constexpr int noRun = std::numeric_limits<int>::min();
+
+        Piece() = default;
+        Piece(char pieceKind, int pieceColour);
+
         // ' ' no piece, '?' a piece not yet known, 'n' a fruit, or the token's letter.
         char kind = ' ';
         int colour = -1;
+        // What the piece counts as in a run: its colour when it is coloured, otherwise a number no
+        // colour has. Kept beside the kind so that finding runs looks at one number a cell.
+        int run = noRun;
     };
     using Cells = std::vector<Piece>;
+    // One byte a cell: a vector<bool> costs a shift and a mask at every look.
+    using Marks = std::vector<unsigned char>;
 
     int at(int x, int row) const { return row * width + x; }
-    bool movable(int x, int row) const;
-    bool swapSetsOff(const Cells& cells, int a, int b) const;
-    bool standsInLine(const Cells& cells, int cell) const;
-    std::vector<bool> lines(const Cells& cells, Cascade& cascade, std::vector<int>& newSpecials) const;
-    void fire(const Cells& cells, std::vector<bool>& gone, Cascade& cascade) const;
-    void markColour(const Cells& cells, int colour, std::vector<bool>& gone) const;
-    int commonestColour(const Cells& cells) const;
-    void remove(Cells& cells, const std::vector<bool>& gone, const std::vector<int>& kept,
-                Cascade& cascade) const;
-    void fall(Cells& cells, Cascade& cascade) const;
+    bool movable(int cell) const;
+    bool firstWave(int a, int b, Cascade& cascade) const;
+    bool standsInLine(int cell) const;
+    bool lines(Cascade& cascade) const;
+    bool linesThrough(int a, int b, Cascade& cascade) const;
+    bool linesWhereFallen(Cascade& cascade) const;
+    void clearMarks() const;
+    bool scanRow(int row, Cascade& cascade) const;
+    bool scanColumn(int x, Cascade& cascade) const;
+    bool scan(int first, int step, int length, unsigned char way, Cascade& cascade) const;
+    void fire(Cascade& cascade) const;
+    void fireOne(int cell, char kind) const;
+    void markColour(int colour) const;
+    int commonestColour() const;
+    void remove(Cascade& cascade) const;
+    void fall(Cascade& cascade) const;
     BotMove moveOf(int a, int b) const;
 
     int width = 0;
     int height = 0;
     Cells start;
-    std::vector<bool> locked;
+    Marks locked;
     // A board shown settled has no line of its own; then a swap can only make one through one of
     // the two cells it swaps.
     bool startHasLines = false;
+
+    // The board a swap is played out on, and what each wave marks on it. They are kept from one
+    // swap to the next so that trying a swap allocates nothing; `cells` is the start again
+    // between swaps.
+    struct Scratch {
+        Cells cells;
+        Marks gone;
+        Marks runs;
+        Marks fired;
+        std::vector<int> kept;
+        // Each column's lowest row that lost a piece in the wave, -1 where none did.
+        std::vector<int> lowestChange;
+    };
+    mutable Scratch scratch;
 };
 
 } // namespace orchard

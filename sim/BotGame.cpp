@@ -3,6 +3,7 @@
 #include "engine/GameManager.h"
 #include "engine/GamePiece.h"
 #include "engine/PieceDefinition.h"
+#include "level/BoardLayout.h"
 #include "level/WinningConditions.h"
 #include "sim/BoardTokens.h"
 #include "sim/ScenarioReport.h"
@@ -12,8 +13,6 @@
 namespace orchard {
 
 namespace {
-
-using ordered = nlohmann::ordered_json;
 
 // The tokens stay put this many frames before the board counts as settled: longer than a swap
 // taken back takes to slide home (0.2 s), for the board takes no swap until then.
@@ -44,6 +43,25 @@ bool isHeard(GameEventType type) {
 
 bool hasStopped(const GameManager& gm) {
     return gm.gameState == GameState::GameFinalizing || gm.gameState == GameState::GameOver;
+}
+
+// The board's tokens and panels as the report writes them, made without the report's text.
+void writeBoard(GameManager& gm, BotView& seen) {
+    const BoardLayout* layout = gm.gameObject().getComponent<BoardLayout>();
+    for (int y = gm.boardHeight - 1; y >= 0; --y) {
+        std::string tokens;
+        std::vector<int> panels;
+        for (int x = 0; x < gm.boardWidth; ++x) {
+            const Board& cell = gm.iBoard(x, y);
+            if (x > 0) {
+                tokens += ' ';
+            }
+            tokens += tokenOf(cell);
+            panels.push_back(panelNumber(cell, layout));
+        }
+        seen.board.push_back(std::move(tokens));
+        seen.panels.push_back(std::move(panels));
+    }
 }
 
 } // namespace
@@ -151,12 +169,7 @@ BotView BotGame::view() {
     seen.gameState = gameStateName(gm->gameState);
     seen.score = gm->score;
     seen.moves = gm->moves;
-    for (const ordered& row : boardReport(*gm, false)) {
-        seen.board.push_back(row.get<std::string>());
-    }
-    for (const ordered& row : boardReport(*gm, true)) {
-        seen.panels.push_back(row.get<std::vector<int>>());
-    }
+    writeBoard(*gm, seen);
     seen.goal = goalReport(WinningConditions::of(run.game()));
     seen.tray = trayReport(run.game());
     return seen;

@@ -31,15 +31,6 @@ ordered cellJson(int x, int y) {
     return ordered::array({x, y});
 }
 
-int panelNumber(const Board& cell, const BoardLayout* layout) {
-    if (!layout || !cell.panel) {
-        return -1;
-    }
-    const auto& numbered = layout->panelScripts;
-    auto found = std::find(numbered.begin(), numbered.end(), cell.panel->pnd);
-    return found == numbered.end() ? -1 : static_cast<int>(found - numbered.begin());
-}
-
 ordered prefsReport(PrefsStore& prefs) {
     ordered out = ordered::object();
     for (const std::string& key : prefs.keys()) {
@@ -113,6 +104,15 @@ ordered spinReport(Engine& engine, const ReportTail& tail) {
 }
 
 } // namespace
+
+int panelNumber(const Board& cell, const BoardLayout* layout) {
+    if (!layout || !cell.panel) {
+        return -1;
+    }
+    const auto& numbered = layout->panelScripts;
+    auto found = std::find(numbered.begin(), numbered.end(), cell.panel->pnd);
+    return found == numbered.end() ? -1 : static_cast<int>(found - numbered.begin());
+}
 
 ordered boardReport(GameManager& gm, bool panels) {
     const BoardLayout* layout = gm.gameObject().getComponent<BoardLayout>();

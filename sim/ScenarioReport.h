@@ -9,6 +9,8 @@
 
 namespace orchard {
 
+class Board;
+class BoardLayout;
 class Engine;
 class GameManager;
 class WinningConditions;
@@ -23,6 +25,8 @@ struct ReportTail {
 // The board as the report shows it, rows top first: each cell's token, or with `panels` each
 // cell's panel kind by its number in the level file (-1 for none).
 nlohmann::ordered_json boardReport(GameManager& gm, bool panels);
+// The cell's panel kind by its number in the level file, -1 for none.
+int panelNumber(const Board& cell, const BoardLayout* layout);
 // The level's limits and goals as they stand; null when the level has no goal.
 nlohmann::ordered_json goalReport(const WinningConditions* goal);
 // The booster tray: which booster is armed (null when none), what the player holds of each, and
