@@ -126,8 +126,11 @@ std::optional<Cascade> BoardModel::play(const BotMove& move) const {
     // Once a wave took every run the board had, what the next one finds must hold a piece that
     // fell or came in; a swap of specials leaves the runs it did not touch standing.
     bool everyRunTaken = !firesOnItsOwn(cells[index(a)].kind, cells[index(b)].kind);
+    // Every wave leaves fewer pieces than the one before, so no cascade outlasts a wave a cell. A
+    // block of one colour three by three is the exception: all nine cross, become specials and line
+    // up again, wave after wave; it stops here.
     bool found = true;
-    while (found) {
+    while (found && cascade.waves < width * height) {
         fire(cascade);
         remove(cascade);
         fall(cascade);

@@ -50,3 +50,19 @@ TEST(BoardModel, ASwapSetsOffTheLinesItMakesAndAnyTheBoardHolds) {
         }
     }
 }
+
+// A block of one colour three by three makes a crossing of every cell: each wave turns the nine
+// into specials that line up again. The model gives up on such a cascade instead of hanging the
+// bot that asked.
+TEST(BoardModel, ABlockThatRemakesItselfEndsTheCascade) {
+    const std::vector<std::string> block = {
+        "0 0 0 1",
+        "0 0 0 2",
+        "0 1 0 3",
+        "2 0 3 1",
+    };
+    const BoardModel model(block, {});
+    const std::optional<Cascade> cascade = model.play({{1, 1}, {1, 0}});
+    ASSERT_TRUE(cascade.has_value());
+    EXPECT_GE(cascade->cleared, 9);
+}
