@@ -112,10 +112,9 @@ public:
 
     uint64_t nextObjectId() { return ++lastObjectId; }
     // Counts the changes to the objects of either scene (made, gone, moved, switched, given a
-    // component), for what a scene keeps of looking through them.
-    uint64_t sceneVersion() const { return sceneChanges; }
-    // The same count, for objects that keep an eye on it.
-    const uint64_t& sceneVersionCount() const { return sceneChanges; }
+    // component), for what a scene keeps of looking through them; objects keep an eye on the count
+    // itself.
+    const uint64_t& sceneVersion() const { return sceneChanges; }
     void noteSceneChange() { ++sceneChanges; }
 
     // This game's own state of type T for the layers above: made on first use (given this engine

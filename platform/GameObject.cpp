@@ -6,8 +6,8 @@
 namespace orchard {
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
-    : name(std::move(name)), owningScene(&scene), objectId(id),
-      sceneVersion(&scene.engine().sceneVersionCount()) {}
+    : name(std::move(name)), owningScene(&scene), objectId(id), sceneVersion(&scene.engine().sceneVersion()) {
+}
 
 GameObject::~GameObject() = default;
 
